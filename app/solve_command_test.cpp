@@ -1,0 +1,44 @@
+#include "app/solve_command.h"
+
+#include <gtest/gtest.h>
+
+namespace jelk {
+namespace {
+
+TEST(SolveEquation, BlanksAreRemovedBeforeTheChecks) {
+  const Text typed = u"  x + 3 = 5 ";
+  const SolveOutcome outcome = SolveEquation(typed, SolveOptions());
+  EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(typed, u"  x + 3 = 5 ");
+  EXPECT_EQ(RemoveBlanks(u" x\t+ 3 =5"), u"x\t+3=5");
+}
+
+TEST(SolveEquation, ABrokenRuleGivesItsMessageOnly) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"   ", u"Jelket skal ha ett likhetstegn."},
+      {u"x=y", u"Jelket skal minst ha ett innfallig kest."},
+      {u"x = \t2", u"Bruk kun tegnene; x0123456789.+-·:/\\=()."},
+      {u"( x = ) 2", u"Det skal være like mange `(` som `)` i hvert halvjelk."},
+  };
+  for (const auto& [equation, message] : cases) {
+    const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
+    EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage) << ToUtf8(equation);
+    EXPECT_EQ(outcome.message, message);
+    EXPECT_TRUE(outcome.lines.empty());
+  }
+}
+
+TEST(SolveOptions, DefaultsAreTheWindowsDefaults) {
+  const SolveOptions options;
+  EXPECT_EQ(options.intermediatePlaces, u"3");
+  EXPECT_EQ(options.intermediateBase, u"A");
+  EXPECT_EQ(options.finalBase, u"A");
+  EXPECT_EQ(options.largestPlace, u"20");
+  EXPECT_EQ(options.smallestPlace, u"-2");
+  EXPECT_EQ(options.showPlaceCalculation, u"1");
+  EXPECT_EQ(options.showApproximation, u"0");
+  EXPECT_EQ(options.keepOptionalSigns, u"0");
+}
+
+}  // namespace
+}  // namespace jelk

@@ -1,0 +1,108 @@
+#include "digits/digit_string.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace jelk {
+namespace {
+
+bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
+
+// Splits off a leading sign; gives it, or u'\0' when there is none.
+char16_t TakeSign(Text& t) {
+  if (t.empty() || !IsSign(t[0])) return u'\0';
+  const char16_t sign = t[0];
+  t.erase(0, 1);
+  return sign;
+}
+
+bool IsZeroMagnitude(const Text& magnitude) {
+  return std::all_of(magnitude.begin(), magnitude.end(),
+                     [](char16_t c) { return c == u'0' || c == u'.'; });
+}
+
+// The power of ten of the first non-zero digit, read from the text alone.
+long long OrderOfMagnitude(const Text& magnitude) {
+  const std::size_t point = magnitude.find(u'.');
+  if (point == Text::npos) return static_cast<long long>(magnitude.size()) - 1;
+  const long long p = static_cast<long long>(point) + 1;
+  const std::size_t first = magnitude.find_first_of(u"123456789ABCDEFGHK");
+  const long long f = first == Text::npos ? 0 : static_cast<long long>(first) + 1;
+  return f > p ? p - f : p - f - 1;
+}
+
+int CompareMagnitudes(Text a, Text b) {
+  const bool a_zero = IsZeroMagnitude(a);
+  const bool b_zero = IsZeroMagnitude(b);
+  if (a_zero || b_zero) return a_zero == b_zero ? 0 : (a_zero ? -1 : 1);
+  const long long ea = OrderOfMagnitude(a);
+  const long long eb = OrderOfMagnitude(b);
+  if (ea != eb) return ea > eb ? 1 : -1;
+  if (const std::size_t p = a.find(u'.'); p != Text::npos) a.erase(p, 1);
+  if (const std::size_t p = b.find(u'.'); p != Text::npos) b.erase(p, 1);
+  long long counter = ea;
+  std::size_t i = 0;
+  for (; i < a.size() && i < b.size(); ++i, --counter) {
+    const int da = SymbolValue(a[i]);
+    const int db = SymbolValue(b[i]);
+    if (da != db) return da > db ? 1 : -1;
+  }
+  if (counter >= 0) return 0;
+  const Text& longer = a.size() > b.size() ? a : b;
+  for (; i < longer.size(); ++i) {
+    if (longer[i] != u'0') return &longer == &a ? 1 : -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int SymbolValue(char16_t symbol) {
+  const std::size_t at = kDigitAlphabet.find(symbol);
+  return symbol == u'\0' || at == TextView::npos ? -1 : static_cast<int>(at);
+}
+
+char16_t ValueSymbol(int value) { return kDigitAlphabet[static_cast<std::size_t>(value)]; }
+
+Text DigitValue(const Text& t) {
+  Text rest = t;
+  const char16_t sign = TakeSign(rest);
+  Text out = sign == u'\0' ? Text() : Text(1, sign);
+  if (rest.size() == 1 && SymbolValue(rest[0]) >= 10) return out + DecimalText(SymbolValue(rest[0]));
+  return out + rest;
+}
+
+Text ValueDigit(const Text& t) {
+  Text rest = t;
+  const char16_t sign = TakeSign(rest);
+  Text out = sign == u'\0' ? Text() : Text(1, sign);
+  long long value = 0;
+  if (rest.size() == 2 && rest[0] == u'1' && ReadDecimal(rest, value) && value >= 10 && value <= 18) {
+    return out + ValueSymbol(static_cast<int>(value));
+  }
+  return out + rest;
+}
+
+Text CompareNumbers(const Text& a, const Text& b) {
+  Text ma = a;
+  Text mb = b;
+  const char16_t sa = TakeSign(ma);
+  const char16_t sb = TakeSign(mb);
+  int result = CompareMagnitudes(ma, mb);
+  if (sa != u'\0' && sb != u'\0') {
+    if (result == 1 && sa == u'-') result = -1;
+    else if (result == -1 && sb == u'-') result = 1;
+  }
+  return DecimalText(result);
+}
+
+Text CountDigits(const Text& bracketed) {
+  Text rest = bracketed;
+  TakeSign(rest);
+  if (!rest.empty()) rest = rest.size() >= 2 ? rest.substr(1, rest.size() - 2) : Text();
+  if (const std::size_t p = rest.find(u'.'); p != Text::npos) rest.erase(p, 1);
+  if (rest.empty()) return Text();
+  return DecimalText(static_cast<long long>(rest.size()));
+}
+
+}  // namespace jelk

@@ -1,0 +1,21 @@
+// Digit strings: an optional sign, digits of "0123456789ABCDEFGHK" (values
+// zero to eighteen; no "I" and no "J") and at most one point.
+#pragma once
+
+#include "text/text.h"
+
+namespace jelk {
+
+inline constexpr TextView kDigitAlphabet = u"0123456789ABCDEFGHK";
+
+// The value of one digit symbol, or -1 for a character that is none.
+int SymbolValue(char16_t symbol);
+// The symbol of a value from zero to eighteen.
+char16_t ValueSymbol(int value);
+
+Text DigitValue(const Text& t);
+Text ValueDigit(const Text& t);
+Text CompareNumbers(const Text& a, const Text& b);
+Text CountDigits(const Text& bracketed);
+
+}  // namespace jelk

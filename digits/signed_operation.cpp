@@ -1,0 +1,35 @@
+#include "digits/signed_operation.h"
+
+#include "digits/digit_string.h"
+
+namespace jelk {
+namespace {
+
+Text Field(const Text& t) { return t + u"#"; }
+
+}  // namespace
+
+Text NormaliseOperation(const Text& a, const Text& op, const Text& b) {
+  const char16_t sa = CharAt(a, 1);
+  const char16_t sb = CharAt(b, 1);
+  const Text ma = a.empty() ? Text() : a.substr(1);
+  const Text mb = b.empty() ? Text() : b.substr(1);
+  const bool a_not_smaller = CompareNumbers(ma, mb) != u"-1";
+  const Text first = u"+" + ma;
+  const Text second = u"+" + mb;
+
+  if (op == u"+" || op == u"-") {
+    // Subtracting b is adding b with the other sign.
+    const char16_t sb_added = op == u"+" ? sb : (sb == u'+' ? u'-' : u'+');
+    if (sa == sb_added) return Field(first) + Field(second) + Field(u"+") + Field(Text(1, sa));
+    // Opposite signs: the larger magnitude first, the result takes its sign.
+    if (a_not_smaller) return Field(first) + Field(second) + Field(u"-") + Field(Text(1, sa));
+    return Field(second) + Field(first) + Field(u"-") + Field(Text(1, sb_added));
+  }
+  if (op == u"·" || op == u":") {
+    return Field(first) + Field(second) + Field(op) + Field(sa == sb ? u"+" : u"-");
+  }
+  return Field(ma) + Field(mb) + Field(op) + Field(Text());
+}
+
+}  // namespace jelk

@@ -1,0 +1,27 @@
+# Shared by run.sh and test.sh: the packages the build needs and the build.
+
+JELK_BUILD_DIR="${JELK_BUILD_DIR:-build}"
+JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+
+# Installs with apt-get every package of the list that is not installed yet.
+jelk_install_packages() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+# Configures (once) and builds every target.
+jelk_build() {
+  if [ ! -f "$JELK_BUILD_DIR/build.ninja" ]; then
+    cmake -S . -B "$JELK_BUILD_DIR" -G Ninja "$@"
+  fi
+  cmake --build "$JELK_BUILD_DIR"
+}

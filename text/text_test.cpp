@@ -1,0 +1,44 @@
+#include "text/text.h"
+
+#include <gtest/gtest.h>
+
+namespace jelk {
+namespace {
+
+TEST(Utf8Edges, RoundTripKeepsTheSystemsCharacters) {
+  const std::string typed = "2·x:3=ø\\(é)";
+  const Text text = FromUtf8(typed);
+  EXPECT_EQ(text, u"2·x:3=ø\\(é)");
+  EXPECT_EQ(text[1], u'\u00B7');
+  EXPECT_EQ(ToUtf8(text), typed);
+  EXPECT_EQ(ToUtf8(FromUtf8("\xF0\x9F\x98\x80")), "\xF0\x9F\x98\x80");
+}
+
+TEST(Utf8Edges, MalformedBytesBecomeReplacementCharacters) {
+  EXPECT_EQ(FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(FromUtf8("\xC3"), u"\uFFFD");
+  EXPECT_EQ(FromUtf8("\xE0\x80\x80"), u"\uFFFD\uFFFD\uFFFD");
+}
+
+TEST(CharAt, PositionsCountFromOneAndHoldNothingOutside) {
+  EXPECT_EQ(CharAt(u"x=5", 1), u'x');
+  EXPECT_EQ(CharAt(u"x=5", 3), u'5');
+  EXPECT_EQ(CharAt(u"x=5", 0), u'\0');
+  EXPECT_EQ(CharAt(u"x=5", 4), u'\0');
+  EXPECT_EQ(CharAt(u"x=5", -2), u'\0');
+  EXPECT_FALSE(IsOneOf(CharAt(u"x", 5), u"+-"));
+}
+
+TEST(ReadDecimal, AcceptsOnlySignedDigits) {
+  long long n = 0;
+  EXPECT_TRUE(ReadDecimal(u"-12", n));
+  EXPECT_EQ(n, -12);
+  EXPECT_TRUE(ReadDecimal(u"+7", n));
+  EXPECT_EQ(n, 7);
+  for (const Text bad : {u"", u"-", u"1.5", u"A", u" 3", u"99999999999999999999"}) {
+    EXPECT_FALSE(ReadDecimal(bad, n)) << ToUtf8(bad);
+  }
+}
+
+}  // namespace
+}  // namespace jelk
