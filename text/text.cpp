@@ -123,6 +123,13 @@ bool ReadDecimal(TextView text, long long& number) {
   return true;
 }
 
+bool ReadWholeNumber(TextView text, long long& number) {
+  const std::size_t first = text.find_first_not_of(u' ');
+  if (first == TextView::npos) return false;
+  const std::size_t last = text.find_last_not_of(u' ');
+  return ReadDecimal(text.substr(first, last - first + 1), number);
+}
+
 std::size_t CountOf(TextView text, char16_t c) {
   std::size_t count = 0;
   for (char16_t ch : text) count += ch == c;

@@ -31,6 +31,10 @@ Text DecimalText(long long number);
 // gives false for anything else or a number too large for a long long.
 bool ReadDecimal(TextView text, long long& number);
 
+// Reads a whole number as an option field holds it: an optional sign and
+// decimal digits, with blanks allowed around it.
+bool ReadWholeNumber(TextView text, long long& number);
+
 // The number of occurrences of c in text.
 std::size_t CountOf(TextView text, char16_t c);
 

@@ -40,5 +40,14 @@ TEST(ReadDecimal, AcceptsOnlySignedDigits) {
   }
 }
 
+TEST(ReadWholeNumber, AllowsBlanksAround) {
+  long long n = 0;
+  EXPECT_TRUE(ReadWholeNumber(u"  -3 ", n));
+  EXPECT_EQ(n, -3);
+  EXPECT_FALSE(ReadWholeNumber(u"   ", n));
+  EXPECT_FALSE(ReadWholeNumber(u"1 2", n));
+  EXPECT_FALSE(ReadWholeNumber(u"\t1", n));
+}
+
 }  // namespace
 }  // namespace jelk
