@@ -46,6 +46,8 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
       {u"x/2/3=4", oneDivision},
       {u"2/x=8", u"I denne utgaven av jelkforskriften kan ikke nufen være en opphøyer."},
       {u"2\\x=8", u"I denne utgaven av jelkforskriften kan ikke nufen være en nedhøyer."},
+      // The checks let an operation follow the sign at the start of a side.
+      {u"+·x=2", u"I denne utgaven av jelkforskriften kan ikke nufen skilles ut av dette jelket."},
   };
   for (const auto& [equation, message] : cases) {
     const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
