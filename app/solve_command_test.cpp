@@ -35,6 +35,8 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
   const Text oneDivision =
       u"I denne utgaven av jelkforskriften kan det bare være én deling, opphøying eller "
       u"nedhøying i laget med nufen.";
+  const Text strayOperation =
+      u"I denne utgaven av jelkforskriften skal hver gjerning stå mellom to kest eller parenteser.";
   const std::pair<const char16_t*, Text> cases[] = {
       {u"x+1=", emptySide},
       {u"=x+1", emptySide},
@@ -46,8 +48,10 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
       {u"x/2/3=4", oneDivision},
       {u"2/x=8", u"I denne utgaven av jelkforskriften kan ikke nufen være en opphøyer."},
       {u"2\\x=8", u"I denne utgaven av jelkforskriften kan ikke nufen være en nedhøyer."},
-      // The checks let an operation follow the sign at the start of a side.
-      {u"+·x=2", u"I denne utgaven av jelkforskriften kan ikke nufen skilles ut av dette jelket."},
+      // The checks let an operation follow the sign at the start of a side;
+      // the working form then holds an operation without a group before it.
+      {u"+·x=2", strayOperation},
+      {u"x=+·2", strayOperation},
   };
   for (const auto& [equation, message] : cases) {
     const SolveOutcome outcome = SolveEquation(equation, SolveOptions());

@@ -10,12 +10,15 @@ namespace jelk {
 namespace {
 
 constexpr TextView kNumberCharacters = u"0123456789ABCDEFGHK.xyz";
+constexpr TextView kOperationSigns = u"+-·:/\\";
 constexpr TextView kOperationsWithEquals = u"+-·:/\\=";
 
 constexpr char16_t kEmptySide[] =
     u"I denne utgaven av jelkforskriften kan ikke et halvjelk være tomt.";
 constexpr char16_t kMissingOperation[] =
     u"I denne utgaven av jelkforskriften skal det stå en gjerning mellom tall og parentes.";
+constexpr char16_t kStrayOperation[] =
+    u"I denne utgaven av jelkforskriften skal hver gjerning stå mellom to kest eller parenteser.";
 
 // The brackets of a text as a chain from which matched pairs are taken out.
 // Only brackets are ever removed, so the distance between two neighbouring
@@ -168,9 +171,59 @@ Text BuildWorkingForm(const Text& equation) {
   return InsertSigns(RemoveDoubledParentheses(WrapNumbers(WrapSides(equation))));
 }
 
+bool IsWellFormedWorkingForm(TextView w) {
+  // Reads group "=" group, where a group is a sign, "(", a body and ")", and a
+  // body is a number, the unknown or a group, followed by any number of
+  // operations each with a group. Iterative, so that no nesting is too deep.
+  enum class Expect { kGroup, kBodyStart, kAfterItem };
+  Expect expect = Expect::kGroup;
+  std::size_t depth = 0;
+  std::size_t sides = 0;
+  std::size_t i = 0;
+  while (i < w.size()) {
+    const char16_t c = w[i];
+    switch (expect) {
+      case Expect::kGroup:
+        if ((c != u'+' && c != u'-') || CharAt(w, static_cast<std::ptrdiff_t>(i) + 2) != u'(') {
+          return false;
+        }
+        ++depth;
+        i += 2;
+        expect = Expect::kBodyStart;
+        break;
+      case Expect::kBodyStart:
+        if (IsOneOf(c, kNumberCharacters)) {
+          while (i < w.size() && IsOneOf(w[i], kNumberCharacters)) ++i;
+          expect = Expect::kAfterItem;
+        } else {
+          expect = Expect::kGroup;
+        }
+        break;
+      case Expect::kAfterItem:
+        if (c == u')') {
+          ++i;
+          if (--depth > 0) break;
+          ++sides;
+          if (sides == 2) return i == w.size();
+          if (CharAt(w, static_cast<std::ptrdiff_t>(i) + 1) != u'=') return false;
+          ++i;
+          expect = Expect::kGroup;
+        } else if (IsOneOf(c, kOperationSigns)) {
+          ++i;
+          expect = Expect::kGroup;
+        } else {
+          return false;
+        }
+        break;
+    }
+  }
+  return false;
+}
+
 Text CheckWorkingForm(const Text& workingForm) {
   if (workingForm.find(u"()") != Text::npos) return kEmptySide;
   if (workingForm.find(u")(") != Text::npos) return kMissingOperation;
+  if (!IsWellFormedWorkingForm(workingForm)) return kStrayOperation;
   return Text();
 }
 

@@ -17,8 +17,12 @@ Text WrapNumbers(const Text& text);
 Text RemoveDoubledParentheses(const Text& text);
 Text InsertSigns(const Text& text);
 
+// Whether a text follows the grammar of a working-form equation.
+bool IsWellFormedWorkingForm(TextView workingForm);
+
 // The message for a working form that the rearrangement cannot read (an empty
-// side, or a group directly beside a parenthesis), or the empty text.
+// side, a group directly beside a parenthesis, or an operation without a
+// group on each side of it), or the empty text.
 Text CheckWorkingForm(const Text& workingForm);
 
 }  // namespace jelk

@@ -111,18 +111,35 @@ TEST(CheckWorkingForm, GroupsWithoutBodyOrOperation) {
   const Text emptySide = u"I denne utgaven av jelkforskriften kan ikke et halvjelk være tomt.";
   const Text missingOperation =
       u"I denne utgaven av jelkforskriften skal det stå en gjerning mellom tall og parentes.";
+  const Text strayOperation =
+      u"I denne utgaven av jelkforskriften skal hver gjerning stå mellom to kest eller parenteser.";
   const std::pair<const char16_t*, Text> cases[] = {
       {u"x+1=", emptySide},
       {u"=x+1", emptySide},
       {u"2(x+1)=4", missingOperation},
       {u"x(2+1)=5", missingOperation},
       {u"x=(2+1)5", missingOperation},
+      {u"+·x=2", strayOperation},
+      {u"x=+·2", strayOperation},
+      {u"x=-:(2+1)", strayOperation},
       {u"x+3=5", Text()},
       {u"(x+3)·2=10", Text()},
+      {u"x=2·-3", Text()},
+      {u"-x:2.5=1\\3", Text()},
       {u"x=-(2+3)", Text()},
   };
   for (const auto& [equation, message] : cases) {
     EXPECT_EQ(CheckWorkingForm(BuildWorkingForm(equation)), message) << ToUtf8(equation);
+  }
+}
+
+TEST(IsWellFormedWorkingForm, ReadsTheGrammar) {
+  for (const char16_t* good : {u"+(x)=+(5)", u"+(+(x)++(3))=-(5)", u"-(+(2)·-(x))=+(+(1)-+(2))"}) {
+    EXPECT_TRUE(IsWellFormedWorkingForm(good)) << ToUtf8(good);
+  }
+  for (const char16_t* bad : {u"", u"+(x)", u"+(x)=", u"+(x)=+(5)+", u"+(+·(x))=+(5)", u"(x)=+(5)",
+                              u"+(x)=+(5))", u"+(x+(3))=+(5)", u"+(x)=+(5)=+(1)"}) {
+    EXPECT_FALSE(IsWellFormedWorkingForm(bad)) << ToUtf8(bad);
   }
 }
 
