@@ -51,7 +51,7 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
       // The checks let an operation follow the sign at the start of a side;
       // the working form then holds an operation without a group before it.
       {u"+·x=2", strayOperation},
-      {u"x=+·2", strayOperation},
+      {u"+·2=x", strayOperation},
   };
   for (const auto& [equation, message] : cases) {
     const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
