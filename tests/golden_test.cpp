@@ -1,6 +1,7 @@
 // Runs jelk-cli on every case of golden/ and compares what it prints and its
 // exit code with the case's expected files: NAME.args (the arguments, one a
 // line), NAME.out, NAME.err and NAME.code.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
