@@ -43,13 +43,13 @@ class Multiplication {
         firstCount_(std::min(firstCount, operands_.size())),
         rows_({}, [](const PlaceRow& row) { return row.value > 9; }) {}
 
-  void WritePairTerms();
   void WriteOpeningLines(bool singleFirst, bool singleSecond);
   void MakeProducts();
   void SplitAndMerge();
   PlaceRows& Rows() { return rows_; }
 
  private:
+  void WritePairTerms();
   void WriteProductLine(TextView waiting, const Text& made, TextView term);
   void SplitRow(PlaceRows::Id id);
 
@@ -63,6 +63,8 @@ class Multiplication {
   std::vector<std::size_t> pairStarts_;
 };
 
+// Each term is counted as it is written, so that a long list of pairs ends on
+// the budget before it is complete.
 void Multiplication::WritePairTerms() {
   for (std::size_t i = 0; i < firstCount_; ++i) {
     for (std::size_t j = firstCount_; j < operands_.size(); ++j) {
@@ -141,13 +143,12 @@ void Multiplication::MakeProducts() {
       }
       const Text sum =
           frame_.Tally(SignedExponent(e1), u"+", SignedExponent(e2), frame_.ShowTally());
-      const Text exponent = sum.substr(0, 1) == u"-" ? sum : sum.substr(1);
       if (show) {
         WriteProductLine(waiting, made,
                          Join({u"+(", productSign, u"(", count, u")·+(+(", base, u")/",
                                sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
       }
-      const PlaceRows::Id id = rows_.Append(MakeRow(base + u"/" + exponent, count));
+      const PlaceRows::Id id = rows_.Append(MakeRow(base + u"/" + WithoutPlusSign(sum), count));
       if (show) AppendRowTerm(made, rows_.At(id), made.empty(), false);
     }
   }

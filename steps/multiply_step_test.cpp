@@ -84,5 +84,19 @@ TEST(MultiplyStep, NegativeExponents) {
   EXPECT_NE(CalculationOf(result).find(u"+(+(2)·+(+(A)/+(+(1)+-(2))))"), Text::npos);
 }
 
+// Merged sums can pass 99 once operands have a dozen digits (107 here): such
+// a value splits into its units and all its other digits as the tens, which
+// are split again in turn, so that the product stays exact.
+TEST(MultiplyStep, SumsOfThreeDigitsSplitIntoTensAndUnits) {
+  const Text nines = u"+999999999999";
+  EXPECT_EQ(ValueOf(RunStep(MultiplyStep, nines, u"·", nines, u"0", u"0")),
+            u"+999999999998000000000001");
+  const Text calculation = CalculationOf(RunStep(MultiplyStep, nines, u"·", nines, u"1", u"0"));
+  EXPECT_NE(calculation.find(u"+(+(+(+(10)·+(+(A)/+(1)))++(+(7)·+(+(A)/+(0))))·+(+(A)/+(12))))=#"),
+            Text::npos);
+  EXPECT_NE(calculation.find(u"+(+(+(+(1)·+(+(A)/+(1)))++(+(0)·+(+(A)/+(0))))·+(+(A)/+(13))))=#"),
+            Text::npos);
+}
+
 }  // namespace
 }  // namespace jelk
