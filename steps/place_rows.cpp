@@ -95,10 +95,12 @@ PlaceRows::PlaceRows(std::vector<PlaceRow> rows, Mark mark) : mark_(std::move(ma
 }
 
 PlaceRows::Id PlaceRows::Append(PlaceRow row) {
-  const Id id = static_cast<Id>(slots_.size());
+  const Id id = nextId_++;
   const long long exponent = row.exponent;
   if (mark_ && mark_(row)) marked_.push_back(id);
-  slots_.push_back(Slot{std::move(row), kNone, tail_, true});
+  if (static_cast<std::size_t>(id) % kChunkSize == 0) chunks_.push_back(std::make_unique<Chunk>());
+  SlotOf(id) = Slot{std::move(row), kNone, tail_, true};
+  ++ChunkOf(id).live;
   if (tail_ != kNone) SlotOf(tail_).next = id;
   if (head_ == kNone) head_ = id;
   tail_ = id;
@@ -121,6 +123,12 @@ void PlaceRows::Delete(Id id) {
   Unlink(id);
   SlotOf(id).alive = false;
   SlotOf(id).row = PlaceRow();
+  const std::size_t chunk = static_cast<std::size_t>(id) / kChunkSize;
+  if (--chunks_[chunk]->live == 0 && chunk + 1 < chunks_.size()) chunks_[chunk].reset();
+}
+
+bool PlaceRows::IsAlive(Id id) const {
+  return chunks_[static_cast<std::size_t>(id) / kChunkSize] != nullptr && SlotOf(id).alive;
 }
 
 void PlaceRows::Unlink(Id id) {
@@ -148,7 +156,7 @@ bool PlaceRows::FindPair(Id& i, Id& j) {
 }
 
 PlaceRows::Id PlaceRows::FirstMarked() {
-  while (!marked_.empty() && !SlotOf(marked_.front()).alive) marked_.pop_front();
+  while (!marked_.empty() && !IsAlive(marked_.front())) marked_.pop_front();
   return marked_.empty() ? kNone : marked_.front();
 }
 

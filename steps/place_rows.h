@@ -2,9 +2,11 @@
 // works, and the written forms of rows that its lines are made of.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <unordered_map>
 #include <utility>
@@ -87,11 +89,25 @@ class PlaceRows {
     std::size_t start_ = 0;
   };
 
-  Slot& SlotOf(Id id) { return slots_[static_cast<std::size_t>(id)]; }
-  const Slot& SlotOf(Id id) const { return slots_[static_cast<std::size_t>(id)]; }
+  // Slots are kept in chunks of consecutive ids; a chunk whose rows are all
+  // deleted is given back, so that memory follows the rows still there.
+  static constexpr std::size_t kChunkSize = 256;
+  struct Chunk {
+    std::array<Slot, kChunkSize> slots;
+    std::size_t live = 0;
+  };
+
+  Slot& SlotOf(Id id) { return ChunkOf(id).slots[static_cast<std::size_t>(id) % kChunkSize]; }
+  const Slot& SlotOf(Id id) const {
+    return chunks_[static_cast<std::size_t>(id) / kChunkSize]
+        ->slots[static_cast<std::size_t>(id) % kChunkSize];
+  }
+  Chunk& ChunkOf(Id id) { return *chunks_[static_cast<std::size_t>(id) / kChunkSize]; }
+  bool IsAlive(Id id) const;
   void Unlink(Id id);
 
-  std::deque<Slot> slots_;  // by id; a deque, so that growing it moves no row
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  Id nextId_ = 0;
   Id head_ = kNone;
   Id tail_ = kNone;
   std::size_t count_ = 0;

@@ -198,7 +198,10 @@ Text FinishStep(StepFrame& frame, const PlaceRows& rows) {
     }
     if (frame.ShowPlace() && (reordered || sorted.size() != count)) frame.WriteListLine(sorted);
   }
-  return value + u" " + frame.Calculation();
+  // The calculation text can be long: the value goes in front of it in place.
+  Text& calculation = frame.Calculation();
+  calculation.insert(0, value + u" ");
+  return std::move(calculation);
 }
 
 }  // namespace jelk
