@@ -6,13 +6,6 @@
 namespace jelk {
 namespace {
 
-std::size_t DigitCount(const Text& operand) {
-  long long count = 0;
-  const Text bracketed =
-      operand.empty() ? Text() : operand.substr(0, 1) + u"(" + operand.substr(1) + u")";
-  return ReadDecimal(CountDigits(bracketed), count) ? static_cast<std::size_t>(count) : 0;
-}
-
 // One factor of the factor line: a single digit's row term, or the row terms
 // of several digits in brackets; digits shown by their values.
 void AppendFactor(Text& out, const std::vector<PlaceRow>& rows, std::size_t from, std::size_t to,
@@ -230,9 +223,9 @@ Text MultiplyStep(const Text& first, const Text& second, const Text& operation, 
   static_cast<void>(operation);
   static_cast<void>(waitingOperands);
   StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
-  Multiplication multiplication(frame, ReadPlaceRows(placeList), DigitCount(first));
+  Multiplication multiplication(frame, ReadPlaceRows(placeList), OperandDigitCount(first));
   if (frame.ShowPlace()) {
-    multiplication.WriteOpeningLines(DigitCount(first) == 1, DigitCount(second) == 1);
+    multiplication.WriteOpeningLines(OperandDigitCount(first) == 1, OperandDigitCount(second) == 1);
   }
   multiplication.MakeProducts();
   multiplication.SplitAndMerge();

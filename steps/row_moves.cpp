@@ -35,6 +35,13 @@ Text WithoutPlusSign(const Text& value) {
   return !value.empty() && value[0] == u'+' ? value.substr(1) : value;
 }
 
+std::size_t OperandDigitCount(const Text& operand) {
+  long long count = 0;
+  const Text bracketed =
+      operand.empty() ? Text() : operand.substr(0, 1) + u"(" + operand.substr(1) + u")";
+  return ReadDecimal(CountDigits(bracketed), count) ? static_cast<std::size_t>(count) : 0;
+}
+
 StepFrame::StepFrame(const Text& sign, const Text& base, const Text& showPlaceCalculation,
                      const Text& showTallyCalculation, WorkBudget* budget)
     : sign_(sign),

@@ -19,6 +19,9 @@ Text Join(std::initializer_list<TextView> parts);
 // A tally value without its sign when that is "+": +2 becomes 2, -1 stays.
 Text WithoutPlusSign(const Text& value);
 
+// The number of digits of a signed operand (its point is no digit).
+std::size_t OperandDigitCount(const Text& operand);
+
 // The length of the shortest row term, +(+(5)·+(+(A)/+(2))): what a line
 // of rows is expected to take at least, per row.
 inline constexpr std::size_t kShortestRowTerm = 20;

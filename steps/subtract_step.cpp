@@ -4,14 +4,6 @@
 namespace jelk {
 namespace {
 
-// The number of digits of a signed operand: its length without the sign, less
-// one more when it has a point.
-std::size_t DigitCount(const Text& operand) {
-  if (operand.empty()) return 0;
-  const std::size_t length = operand.size() - 1;
-  return operand.find(u'.') == Text::npos || length == 0 ? length : length - 1;
-}
-
 // S "(" the first operand's terms, then either "-+(" the second's terms joined
 // by "+" "))" (grouped), or "-" and the second's terms joined by "-" ")".
 void WriteOpeningLine(StepFrame& frame, const std::vector<PlaceRow>& rows, std::size_t firstCount,
@@ -42,7 +34,7 @@ Text SubtractStep(const Text& first, const Text& second, const Text& operation, 
   StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
   // The first operand's rows count positive, the second's negative.
   std::vector<PlaceRow> operands = ReadPlaceRows(placeList);
-  const std::size_t firstCount = DigitCount(first);
+  const std::size_t firstCount = OperandDigitCount(first);
   for (std::size_t k = firstCount; k < operands.size(); ++k) operands[k].sign = u'-';
   if (frame.ShowPlace()) {
     if (second.size() > 2) WriteOpeningLine(frame, operands, firstCount, true);
