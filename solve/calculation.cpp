@@ -84,8 +84,9 @@ const char16_t* Heading(char16_t operation) {
 }
 
 // Reads the children of the group whose "(" is brackets[k] into group; gives
-// false when the group is not a sign "(" followed by signed number groups
-// joined by operations and ")".
+// false when the group is not "(" followed by two or more signed number
+// groups joined by operations and ")" (a group of one child would make no
+// step and so never finish).
 bool ReadGroup(const Text& n, const std::vector<Bracket>& brackets, std::size_t k, Group& group) {
   const long long layer = brackets[k].layer;
   group = Group();
@@ -95,7 +96,7 @@ bool ReadGroup(const Text& n, const std::vector<Bracket>& brackets, std::size_t 
     const Bracket& bracket = brackets[j];
     if (bracket.layer == layer) {  // the group's own ")", right after its last child
       group.length = bracket.position - group.open;
-      return !group.operands.empty() && bracket.position - 1 == signAt;
+      return group.operands.size() >= 2 && bracket.position - 1 == signAt;
     }
     if (!bracket.opening || j + 1 >= brackets.size() || brackets[j + 1].opening) return false;
     const std::size_t open = bracket.position - 1;

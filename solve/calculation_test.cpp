@@ -188,8 +188,9 @@ TEST(Calculate, MessagesAndStops) {
 }
 
 TEST(Calculate, ASideOutsideTheWorkingFormGetsAMessage) {
-  for (const char16_t* line : {u"+(x)", u"+(x)=+(+(2)+(3))", u"+(x)=+(+(2)++())",
-                               u"+(x)=+(+(2)++(x))", u"+(x)=+(+(2)(+(3)))", u"+(x)=+(+(2)++(3)"}) {
+  for (const char16_t* line :
+       {u"+(x)", u"+(x)=+(+(2)+(3))", u"+(x)=+(+(2)++())", u"+(x)=+(+(2)++(x))",
+        u"+(x)=+(+(2)(+(3)))", u"+(x)=+(+(2)++(3)", u"+(x)=+(+(+(3)))", u"+(x)=+(+(2)·+(+(3)))"}) {
     const Calculation calculation = Calculate(line, SolveOptions());
     EXPECT_EQ(calculation.kind, Calculation::Kind::kMessage) << ToUtf8(line);
   }
