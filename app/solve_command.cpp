@@ -4,8 +4,34 @@
 #include <utility>
 
 #include "checks/check_equation.h"
+#include "solve/rearrangement.h"
+#include "solve/working_form.h"
+#include "text/work_budget.h"
 
 namespace jelk {
+namespace {
+
+constexpr char16_t kTooLong[] = u"I denne utgaven av jelkforskriften blir utregningen for lang.";
+
+// The phases after the checks, on an equation that passed them.
+SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, WorkBudget& budget) {
+  const Text workingForm = BuildWorkingForm(e);
+  if (Text message = CheckWorkingForm(workingForm); !message.empty()) {
+    return SolveOutcome::Message(std::move(message));
+  }
+  // The overview counts of the working form come here.
+  Rearrangement rearrangement = Rearrange(workingForm, &budget);
+  if (!rearrangement.message.empty()) {
+    return SolveOutcome::Message(std::move(rearrangement.message));
+  }
+  // The calculation of the last rearrangement line and the output lines come
+  // here; they take the rearrangement list and its count.
+  SolveOutcome outcome;
+  outcome.keepOptionalSigns = options.keepOptionalSigns == u"1";
+  return outcome;
+}
+
+}  // namespace
 
 SolveOutcome SolveOutcome::Message(Text message) {
   SolveOutcome outcome;
@@ -27,14 +53,18 @@ Text RemoveBlanks(const Text& equation) {
   return out;
 }
 
-SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options) {
+SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
+                           std::uint64_t workBudget) {
   const Text e = RemoveBlanks(equation);
   if (Text message = CheckEquation(e); !message.empty()) {
     return SolveOutcome::Message(std::move(message));
   }
-  SolveOutcome outcome;
-  outcome.keepOptionalSigns = options.keepOptionalSigns == u"1";
-  return outcome;
+  WorkBudget budget(workBudget);
+  try {
+    return SolveCheckedEquation(e, options, budget);
+  } catch (const WorkBudgetExceeded&) {
+    return SolveOutcome::Message(kTooLong);
+  }
 }
 
 }  // namespace jelk

@@ -1,6 +1,7 @@
 // The solve command: one equation from the input text to its outcome.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "solve/solve_options.h"
@@ -30,6 +31,12 @@ struct SolveOutcome {
 // Removes every blank " " and nothing else.
 Text RemoveBlanks(const Text& equation);
 
-SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options);
+// The work one solve may do, counted in lines written and digit operations.
+inline constexpr std::uint64_t kSolveWorkBudget = 200'000'000;
+
+// Past its work budget a solve ends with the message that the calculation is
+// too long.
+SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
+                           std::uint64_t workBudget = kSolveWorkBudget);
 
 }  // namespace jelk

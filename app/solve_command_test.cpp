@@ -28,6 +28,46 @@ TEST(SolveEquation, ABrokenRuleGivesItsMessageOnly) {
   }
 }
 
+TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
+  const Text emptySide = u"I denne utgaven av jelkforskriften kan ikke et halvjelk være tomt.";
+  const Text missingOperation =
+      u"I denne utgaven av jelkforskriften skal det stå en gjerning mellom tall og parentes.";
+  const Text oneDivision =
+      u"I denne utgaven av jelkforskriften kan det bare være én deling, opphøying eller "
+      u"nedhøying i laget med nufen.";
+  const Text strayOperation =
+      u"I denne utgaven av jelkforskriften skal hver gjerning stå mellom to kest eller parenteser.";
+  const std::pair<const char16_t*, Text> cases[] = {
+      {u"x+1=", emptySide},
+      {u"=x+1", emptySide},
+      {u"2(x+1)=4", missingOperation},
+      {u"x(2+1)=5", missingOperation},
+      {u"x=(2+1)5", missingOperation},
+      {u"2:3:x=4", oneDivision},
+      {u"x:2:3=4", oneDivision},
+      {u"x/2/3=4", oneDivision},
+      {u"2/x=8", u"I denne utgaven av jelkforskriften kan ikke nufen være en opphøyer."},
+      {u"2\\x=8", u"I denne utgaven av jelkforskriften kan ikke nufen være en nedhøyer."},
+      // The checks let an operation follow the sign at the start of a side;
+      // the working form then holds an operation without a group before it.
+      {u"+·x=2", strayOperation},
+      {u"+·2=x", strayOperation},
+  };
+  for (const auto& [equation, message] : cases) {
+    const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
+    EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage) << ToUtf8(equation);
+    EXPECT_EQ(outcome.message, message) << ToUtf8(equation);
+    EXPECT_TRUE(outcome.lines.empty());
+  }
+}
+
+TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
+  const SolveOutcome outcome = SolveEquation(u"(x+3)·2=10", SolveOptions(), 100);
+  EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
+  EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
+  EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
+}
+
 TEST(SolveOptions, DefaultsAreTheWindowsDefaults) {
   const SolveOptions options;
   EXPECT_EQ(options.intermediatePlaces, u"3");

@@ -4,7 +4,8 @@ namespace jelk {
 
 Text CheckEquation(const Text& equation) {
   using CheckGroup = Text (*)(const Text&);
-  const CheckGroup groups[] = {CheckCountsAndCharacters};
+  const CheckGroup groups[] = {CheckCountsAndCharacters, CheckSignsPointsAndEnds,
+                               CheckParenthesisNeighbours, CheckBracketStructure};
   for (const CheckGroup group : groups) {
     Text message = group(equation);
     if (!message.empty()) return message;

@@ -1,4 +1,5 @@
 #include "checks/check_equation.h"
+#include "checks/equation_parts.h"
 
 namespace jelk {
 namespace {
@@ -21,9 +22,8 @@ Text CheckCountsAndCharacters(const Text& equation) {
   if (!HasBalancedParentheses(equation)) {
     return u"Det skal være like mange `(` som `)` i jelket.";
   }
-  const std::size_t equals = equation.find(u'=');
-  if (!HasBalancedParentheses(TextView(equation).substr(0, equals)) ||
-      !HasBalancedParentheses(TextView(equation).substr(equals + 1))) {
+  const Sides sides = SplitAtEquals(equation);
+  if (!HasBalancedParentheses(sides.left) || !HasBalancedParentheses(sides.right)) {
     return u"Det skal være like mange `(` som `)` i hvert halvjelk.";
   }
   return Text();

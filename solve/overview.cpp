@@ -1,0 +1,320 @@
+#include "solve/overview.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <utility>
+
+#include "text/bracket_table.h"
+#include "text/character_runs.h"
+
+namespace jelk {
+namespace {
+
+constexpr TextView kNumberCharacters = u"0123456789ABCDEFGHK.xyz";
+constexpr TextView kOperationSigns = u"+-·:/\\=";
+constexpr TextView kSigns = u"+-";
+constexpr TextView kLetters = u"abcdefghijklmnopqrstuvwxyzæøå";
+constexpr TextView kLuferLetters = u"mnopqrstuvw";
+constexpr TextView kUnknowns = u"xyzæøå";
+
+Text Count(std::size_t number) { return DecimalText(static_cast<long long>(number)); }
+
+std::size_t CountRuns(TextView set, TextView t) { return FindRuns(set, t, true).size(); }
+
+std::size_t CountEntriesBeginningWith(const std::vector<Text>& list, char16_t c) {
+  return static_cast<std::size_t>(std::count_if(
+      list.begin(), list.end(), [c](const Text& entry) { return CharAt(entry, 1) == c; }));
+}
+
+// Adds entries to the lists, spending the budget on every character, so that
+// a deeply nested equation cannot fill the memory with its groups.
+class ListWriter {
+ public:
+  explicit ListWriter(WorkBudget* budget) : budget_(budget) {}
+
+  void Add(std::vector<Text>& list, Text entry) {
+    Spend(budget_, entry.size() + 1);
+    list.push_back(std::move(entry));
+  }
+
+ private:
+  WorkBudget* budget_;
+};
+
+// The sign of a group: a "+" or "-" directly before its "(" and not directly
+// after a ")" (there it is an operation). i is 0-based.
+bool IsGroupSign(TextView w, std::size_t i) {
+  return IsOneOf(w[i], kSigns) && i + 1 < w.size() && w[i + 1] == u'(' &&
+         !(i > 0 && w[i - 1] == u')');
+}
+
+// W without its group signs: parentheses, numbers, the operations and "=".
+Text OperationSkeleton(TextView w) {
+  Text skeleton;
+  skeleton.reserve(w.size());
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!IsGroupSign(w, i)) skeleton += w[i];
+  }
+  return skeleton;
+}
+
+// The sign at 1-based position pos, or nothing when no sign stands there.
+Text SignAt(TextView w, std::ptrdiff_t pos) {
+  const char16_t c = CharAt(w, pos);
+  return IsOneOf(c, kSigns) ? Text(1, c) : Text();
+}
+
+void CountGroupSigns(TextView w, Overview& overview) {
+  std::size_t plus = 0;
+  std::size_t minus = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!IsGroupSign(w, i)) continue;
+    (w[i] == u'+' ? plus : minus) += 1;
+  }
+  overview.ejom = Count(plus + minus);
+  overview.med = Count(plus);
+  overview.mot = Count(minus);
+}
+
+// The number groups: one per run of number characters, written with the sign
+// in front of its "(".
+void ListKest(TextView w, Overview& overview, ListWriter& writer) {
+  const std::vector<Run> runs = FindRuns(kNumberCharacters, w, true);
+  for (const Run& run : runs) {
+    const auto open = static_cast<std::ptrdiff_t>(run.start);  // 1-based "(" before the run
+    writer.Add(overview.kestList,
+               SignAt(w, open - 1) + u"(" + Text(w.substr(run.start, run.length)) + u")");
+  }
+  overview.kest = Count(runs.size());
+  overview.medkest = Count(CountEntriesBeginningWith(overview.kestList, u'+'));
+  overview.motkest = Count(CountEntriesBeginningWith(overview.kestList, u'-'));
+}
+
+void ListGjerninger(TextView skeleton, Overview& overview, ListWriter& writer) {
+  const std::vector<Run> runs = FindRuns(kOperationSigns, skeleton, true);
+  for (const Run& run : runs) {
+    writer.Add(overview.gjerningList, Text(skeleton.substr(run.start, run.length)));
+  }
+  overview.gjerninger = Count(runs.size());
+  overview.tillegginger = CountRunsOf(u"+", skeleton);
+  overview.fratrekkjinger = CountRunsOf(u"-", skeleton);
+  overview.ganginger = CountRunsOf(u"·", skeleton);
+  overview.delinger = CountRunsOf(u":", skeleton);
+  overview.opphoyinger = CountRunsOf(u"/", skeleton);
+  overview.nedhoyinger = CountRunsOf(u"\\", skeleton);
+}
+
+void CountParentheses(TextView w, Overview& overview) {
+  std::size_t all = 0;
+  std::size_t afterPlus = 0;
+  std::size_t afterMinus = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (w[i] != u'(') continue;
+    ++all;
+    if (i > 0 && w[i - 1] == u'+') ++afterPlus;
+    if (i > 0 && w[i - 1] == u'-') ++afterMinus;
+  }
+  overview.parenteser = Count(all);
+  overview.medparenteser = Count(afterPlus);
+  overview.motparenteser = Count(afterMinus);
+  overview.lag = DeepestLayer(u"()", w);
+}
+
+void ListHalvjelk(TextView w, Overview& overview, ListWriter& writer) {
+  for (const Run& run : FindRuns(u"=", w, false)) {
+    writer.Add(overview.halvjelkList, Text(w.substr(run.start, run.length)));
+  }
+  overview.halvjelk = Count(overview.halvjelkList.size());
+  overview.medhalvjelk = Count(CountEntriesBeginningWith(overview.halvjelkList, u'+'));
+  overview.mothalvjelk = Count(CountEntriesBeginningWith(overview.halvjelkList, u'-'));
+}
+
+// A group as the positions (1-based) of its "(" and its ")".
+struct Group {
+  std::size_t open = 0;
+  std::size_t close = 0;
+};
+
+// The groups of every layer, layer 1 first, each layer in order of position.
+// Within a layer the brackets pair up one after another, exactly as the
+// bracket table hands the groups out layer by layer.
+std::vector<std::vector<Group>> GroupsByLayer(TextView w) {
+  const std::vector<Bracket> brackets = FindBrackets(u"()", w);
+  long long deepest = 0;
+  for (const Bracket& bracket : brackets) {
+    if (bracket.opening) deepest = std::max(deepest, bracket.layer);
+  }
+  std::vector<std::vector<std::size_t>> positions(static_cast<std::size_t>(deepest));
+  for (const Bracket& bracket : brackets) {
+    if (bracket.layer >= 1 && bracket.layer <= deepest) {
+      positions[static_cast<std::size_t>(bracket.layer - 1)].push_back(bracket.position);
+    }
+  }
+  std::vector<std::vector<Group>> layers(positions.size());
+  for (std::size_t layer = 0; layer < positions.size(); ++layer) {
+    const std::vector<std::size_t>& p = positions[layer];
+    for (std::size_t k = 0; k + 1 < p.size(); k += 2)
+      layers[layer].push_back(Group{p[k], p[k + 1]});
+  }
+  return layers;
+}
+
+// A group with the sign in front of it.
+Text SignedGroup(TextView w, const Group& group) {
+  const std::size_t start = group.open - 1;  // 0-based "("
+  return SignAt(w, static_cast<std::ptrdiff_t>(group.open) - 1) +
+         Text(w.substr(start, group.close - start));
+}
+
+// A sum: its children are joined by operations, and all of them are "+" or
+// "-" (the character after each child but the last). A number group, a
+// product, a quotient, a power or a root is not a sum.
+bool IsSum(TextView w, std::span<const Group> children) {
+  if (children.size() < 2) return false;
+  return std::all_of(children.begin(), children.end() - 1, [w](const Group& child) {
+    return IsOneOf(CharAt(w, static_cast<std::ptrdiff_t>(child.close) + 1), kSigns);
+  });
+}
+
+// Walks every group once, from the deepest layer to layer 1 and each layer by
+// position: every group goes into the Parentes list; a sum gives its children
+// to the summand list at any layer, any other side (layer 1) gives itself.
+void ListGroups(TextView w, Overview& overview, ListWriter& writer) {
+  const std::vector<std::vector<Group>> layers = GroupsByLayer(w);
+  for (std::size_t layer = layers.size(); layer-- > 0;) {
+    const std::span<const Group> inner = layer + 1 < layers.size()
+                                             ? std::span<const Group>(layers[layer + 1])
+                                             : std::span<const Group>();
+    std::size_t next = 0;  // the first group of the next layer not yet placed
+    for (const Group& group : layers[layer]) {
+      while (next < inner.size() && inner[next].open < group.open) ++next;
+      const std::size_t first = next;
+      while (next < inner.size() && inner[next].open < group.close) ++next;
+      const std::span<const Group> children = inner.subspan(first, next - first);
+
+      writer.Add(overview.parentesList, SignedGroup(w, group));
+      if (IsSum(w, children)) {
+        for (const Group& child : children) writer.Add(overview.ekestList, SignedGroup(w, child));
+      } else if (layer == 0) {
+        writer.Add(overview.ekestList, SignedGroup(w, group));
+      }
+    }
+  }
+  overview.ekest = Count(overview.ekestList.size());
+  overview.medekest = Count(CountEntriesBeginningWith(overview.ekestList, u'+'));
+  overview.motekest = Count(CountEntriesBeginningWith(overview.ekestList, u'-'));
+}
+
+void CountLetters(TextView w, std::size_t kest, std::size_t gjerninger, Overview& overview) {
+  const auto virkerer = static_cast<long long>(CountRuns(kLetters, w));
+  const auto nufer = static_cast<long long>(CountRuns(kUnknowns, w));
+  const auto parts = static_cast<long long>(kest + gjerninger);
+  overview.virkerer = DecimalText(virkerer);
+  overview.lufer = Count(CountRuns(kLuferLetters, w));
+  overview.nufer = DecimalText(nufer);
+  overview.varerer = DecimalText(parts + nufer - virkerer);
+  overview.sufer = DecimalText(parts - virkerer);
+  overview.kufer = DecimalText(nufer);
+}
+
+struct CountLine {
+  const char16_t* label;
+  Text Overview::*count;
+};
+
+constexpr CountLine kSignCounts[] = {
+    {u"Mengde ejom: ", &Overview::ejom},
+    {u"Mengde `med`: ", &Overview::med},
+    {u"Mengde `mot`: ", &Overview::mot},
+};
+
+constexpr CountLine kPartCounts[] = {
+    {u"Mengde kest: ", &Overview::kest},
+    {u"Mengde medkest: ", &Overview::medkest},
+    {u"Mengde motkest: ", &Overview::motkest},
+    {u"Mengde gjerninger: ", &Overview::gjerninger},
+    {u"Mengde tillegginger: ", &Overview::tillegginger},
+    {u"Mengde fratrekkjinger: ", &Overview::fratrekkjinger},
+    {u"Mengde ganginger: ", &Overview::ganginger},
+    {u"Mengde delinger: ", &Overview::delinger},
+    {u"Mengde opphøyinger: ", &Overview::opphoyinger},
+    {u"Mengde nedhøyinger: ", &Overview::nedhoyinger},
+    {u"Mengde sammenligninger: ", &Overview::sammenligninger},
+    {u"Mengde parenteser: ", &Overview::parenteser},
+    {u"Mengde medparenteser: ", &Overview::medparenteser},
+    {u"Mengde motparenteser: ", &Overview::motparenteser},
+    {u"Mengde lag: ", &Overview::lag},
+    {u"Mengde halvjelk: ", &Overview::halvjelk},
+    {u"Mengde medhalvjelk: ", &Overview::medhalvjelk},
+    {u"Mengde mothalvjelk: ", &Overview::mothalvjelk},
+    {u"Mengde ekest: ", &Overview::ekest},
+    {u"Mengde medekest: ", &Overview::medekest},
+    {u"Mengde motekest: ", &Overview::motekest},
+    {u"Mengde skapinger: ", &Overview::skapinger},
+    {u"Mengde regninger: ", &Overview::regninger},
+};
+
+constexpr CountLine kLetterCounts[] = {
+    {u"Mengde virkerer: ", &Overview::virkerer}, {u"Mengde lufer: ", &Overview::lufer},
+    {u"Mengde nufer: ", &Overview::nufer},       {u"Mengde varerer: ", &Overview::varerer},
+    {u"Mengde sufer: ", &Overview::sufer},       {u"Mengde kufer: ", &Overview::kufer},
+};
+
+void AppendCounts(std::vector<Text>& lines, const Overview& overview,
+                  std::span<const CountLine> counts) {
+  for (const CountLine& line : counts) lines.push_back(line.label + overview.*line.count);
+}
+
+void AppendList(std::vector<Text>& lines, const char16_t* label, const std::vector<Text>& list) {
+  lines.emplace_back(label);
+  lines.insert(lines.end(), list.begin(), list.end());
+}
+
+}  // namespace
+
+Overview CountOverview(const Text& workingForm, const Text& rearrangementCount,
+                       const Text& calculationCount, WorkBudget* budget) {
+  const TextView w = workingForm;
+  const Text skeleton = OperationSkeleton(w);
+  ListWriter writer(budget);
+  Overview overview;
+  CountGroupSigns(w, overview);
+  ListKest(w, overview, writer);
+  ListGjerninger(skeleton, overview, writer);
+  overview.sammenligninger = CountRunsOf(u"=", w);
+  CountParentheses(w, overview);
+  ListHalvjelk(w, overview, writer);
+  ListGroups(w, overview, writer);
+  overview.skapinger = rearrangementCount;
+  overview.regninger = calculationCount;
+  CountLetters(w, overview.kestList.size(), overview.gjerningList.size(), overview);
+  return overview;
+}
+
+std::vector<Text> OverviewLines(const Overview& overview) {
+  std::vector<Text> lines;
+  lines.reserve(48 + overview.kestList.size() + overview.gjerningList.size() +
+                overview.parentesList.size() + overview.halvjelkList.size() +
+                overview.ekestList.size());
+  lines.emplace_back();
+  lines.emplace_back(u"Oppløsing:");
+  AppendCounts(lines, overview, kSignCounts);
+  lines.emplace_back();
+  AppendCounts(lines, overview, kPartCounts);
+  lines.emplace_back();
+  AppendCounts(lines, overview, kLetterCounts);
+  lines.emplace_back();
+  AppendList(lines, u"Kest:", overview.kestList);
+  lines.emplace_back();
+  AppendList(lines, u"Gjerninger:", overview.gjerningList);
+  lines.emplace_back();
+  AppendList(lines, u"Parenteser:", overview.parentesList);
+  lines.emplace_back();
+  lines.emplace_back(u"Lag:");
+  AppendList(lines, u"Halvjelk:", overview.halvjelkList);
+  AppendList(lines, u"Ekest:", overview.ekestList);
+  return lines;
+}
+
+}  // namespace jelk

@@ -1,0 +1,332 @@
+#include "solve/rearrangement.h"
+
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+
+namespace jelk {
+namespace {
+
+constexpr TextView kSigns = u"+-";
+constexpr TextView kOperations = u"+-·:/\\";
+constexpr TextView kSumOperations = u"+-";
+
+constexpr char16_t kUnknownAsExponent[] =
+    u"I denne utgaven av jelkforskriften kan ikke nufen være en opphøyer.";
+constexpr char16_t kUnknownAsRootIndex[] =
+    u"I denne utgaven av jelkforskriften kan ikke nufen være en nedhøyer.";
+constexpr char16_t kOneDivisionInLayer[] =
+    u"I denne utgaven av jelkforskriften kan det bare være én deling, opphøying eller "
+    u"nedhøying i laget med nufen.";
+// For a line whose x side cannot be taken apart group by group: the pass would
+// not bring the unknown nearer to standing alone.
+constexpr char16_t kUnknownNotIsolated[] =
+    u"I denne utgaven av jelkforskriften kan ikke nufen skilles ut av dette jelket.";
+
+bool IsSign(char16_t c) { return IsOneOf(c, kSigns); }
+
+char16_t SignProduct(char16_t a, char16_t b) { return a == b ? u'+' : u'-'; }
+
+char16_t Inverse(char16_t sumOperation) { return sumOperation == u'+' ? u'-' : u'+'; }
+
+// A group of a body with the sign in front of it, and the operation between
+// it and the group before it ("+" for the first).
+struct Child {
+  char16_t operation = u'+';
+  Text group;
+};
+
+// The children of a group written "(" body ")": the groups of its layer 2.
+// A pass reads both sides, which grow with every pass, so the layers are
+// followed with a depth count instead of a table of every bracket; in the
+// balanced groups of a working form the depth of a pair is its layer.
+std::vector<Child> ListChildren(TextView group) {
+  std::vector<Child> children;
+  long long depth = 0;
+  std::size_t open = 0;
+  for (std::size_t k = 0; k < group.size(); ++k) {
+    if (group[k] == u'(' && ++depth == 2) open = k;
+    if (group[k] == u')' && depth-- == 2 && open > 0) {
+      Child child;
+      if (!children.empty()) child.operation = CharAt(group, static_cast<std::ptrdiff_t>(open) - 1);
+      child.group = Text(group.substr(open - 1, k - open + 2));
+      children.push_back(std::move(child));
+    }
+  }
+  return children;
+}
+
+// The children of a side: its sign, then "(" body ")".
+std::vector<Child> ListSideChildren(TextView side) {
+  return side.empty() ? std::vector<Child>() : ListChildren(side.substr(1));
+}
+
+// Whether there are two children or more and every operation between them is
+// one of operations.
+bool JoinedOnlyBy(const std::vector<Child>& children, TextView operations) {
+  if (children.size() < 2) return false;
+  for (std::size_t k = 1; k < children.size(); ++k) {
+    if (!IsOneOf(children[k].operation, operations)) return false;
+  }
+  return true;
+}
+
+// Whether each child has a sign and each operation is one of the notation's.
+bool IsReadable(const std::vector<Child>& children) {
+  for (const Child& child : children) {
+    if (!IsSign(CharAt(child.group, 1)) || !IsOneOf(child.operation, kOperations)) return false;
+  }
+  return true;
+}
+
+// The kind of a body: its operation, "+" standing for "+" and "-" both; a
+// body of one kind only, or u'\0' when the kinds are mixed.
+char16_t KindOf(const std::vector<Child>& children) {
+  const auto kind = [](char16_t operation) { return operation == u'-' ? u'+' : operation; };
+  const char16_t first = children.size() < 2 ? u'+' : kind(children[1].operation);
+  for (std::size_t k = 2; k < children.size(); ++k) {
+    if (kind(children[k].operation) != first) return u'\0';
+  }
+  return first;
+}
+
+// The x side and the number side of one pass, or the message that ends the run.
+struct Move {
+  Text x;
+  Text number;
+  Text message;
+};
+
+Move Refuse(TextView message) { return Move{Text(), Text(), Text(message)}; }
+
+// A sum: every moved child joins the number side with the inverse operation.
+Move MoveSummands(char16_t s, const std::vector<Child>& children, std::size_t xChild,
+                  const Text& n) {
+  const bool numberIsSum = JoinedOnlyBy(ListSideChildren(n), kSumOperations);
+  const char16_t third = numberIsSum ? n.front() : u'+';
+  Move move;
+  Text terms;
+  for (std::size_t k = 0; k < children.size(); ++k) {
+    const Child& child = children[k];
+    if (k == xChild) {
+      move.x = Text{child.operation, s} + child.group;
+    } else {
+      terms += Text{Inverse(child.operation), s, third} + child.group;
+    }
+  }
+  move.number = numberIsSum ? n.substr(0, n.size() - 1) + terms + u")" : u"+(" + n + terms + u")";
+  return move;
+}
+
+// A product: the number side is divided by the product of the moved factors.
+Move MoveFactors(char16_t s, const std::vector<Child>& children, std::size_t xChild,
+                 const Text& n) {
+  Text factors;
+  for (std::size_t k = 0; k < children.size(); ++k) {
+    if (k == xChild) continue;
+    if (!factors.empty()) factors += u'·';
+    factors += children[k].group;
+  }
+  if (children.size() > 2) factors = u"(" + factors + u")";
+  return Move{s + children[xChild].group, u"+(" + n + u":+" + factors + u")", Text()};
+}
+
+// A quotient, power or root of two children: the other child moves over with
+// the inverse operation, or the unknown's place in it ends the run.
+Move MoveOther(char16_t kind, char16_t s, const std::vector<Child>& children, std::size_t xChild,
+               const Text& n) {
+  if (children.size() > 2) return Refuse(kOneDivisionInLayer);
+  const Text& other = children[1 - xChild].group;
+  const bool xFirst = xChild == 0;
+  Move move{s + children[xChild].group, Text(), Text()};
+  if (kind == u':') {
+    if (!xFirst) {
+      move.number = u"+(" + other + u":" + n + u")";
+    } else if (JoinedOnlyBy(ListSideChildren(n), u"·")) {
+      move.number = n.substr(0, n.size() - 1) + u"·++" + other + u")";
+    } else {
+      move.number = u"+(" + n + u"·+" + other + u")";
+    }
+  } else if (kind == u'/') {
+    if (!xFirst) return Refuse(kUnknownAsExponent);
+    move.number = u"+(" + n + u"\\" + other + u")";
+  } else {
+    if (!xFirst) return Refuse(kUnknownAsRootIndex);
+    move.number = u"+(" + n + u"/" + other + u")";
+  }
+  return move;
+}
+
+// Step 3 of a pass: the new x side and number side from the x side's sign s,
+// its group g and the number side n.
+Move MoveChildren(char16_t s, const Text& g, const Text& n) {
+  const std::vector<Child> children = ListChildren(g);
+  if (children.empty()) {
+    if (g != u"(x)") return Refuse(kUnknownNotIsolated);
+    return Move{s + g, n, Text()};
+  }
+  std::size_t xChild = 0;
+  while (xChild < children.size() && children[xChild].group.find(u'x') == Text::npos) ++xChild;
+  const char16_t kind = KindOf(children);
+  if (xChild == children.size() || !IsReadable(children) || kind == u'\0') {
+    return Refuse(kUnknownNotIsolated);
+  }
+  if (kind == u'+') return MoveSummands(s, children, xChild, n);
+  if (kind == u'·') return MoveFactors(s, children, xChild, n);
+  return MoveOther(kind, s, children, xChild, n);
+}
+
+// The list being written, with an index of its lines by hash, so that the
+// test for a line already written does not search the whole list.
+class LineList {
+ public:
+  LineList(const Text& first, WorkBudget* budget) : budget_(budget) { Add(first); }
+
+  const Text& Last() const { return result_.lines.back(); }
+
+  void Append(const Text& line) {
+    Add(line);
+    ++result_.count;
+  }
+
+  void AppendUnlessWritten(const Text& line) {
+    const auto [begin, end] = index_.equal_range(Hash(line));
+    for (auto it = begin; it != end; ++it) {
+      if (result_.lines[it->second] == line) return;
+    }
+    Append(line);
+  }
+
+  // The list becomes the one line; the count stays.
+  void ReplaceBy(const Text& line) {
+    result_.lines.clear();
+    index_.clear();
+    Add(line);
+  }
+
+  Rearrangement Take() { return std::move(result_); }
+
+ private:
+  static std::size_t Hash(const Text& line) { return std::hash<Text>()(line); }
+
+  void Add(const Text& line) {
+    Spend(budget_, line.size());
+    index_.emplace(Hash(line), result_.lines.size());
+    result_.lines.push_back(line);
+  }
+
+  WorkBudget* budget_;
+  Rearrangement result_;
+  std::unordered_multimap<std::size_t, std::size_t> index_;  // hash of a line to its place
+};
+
+// Step 6: the signs in front of the x side merge pair by pair, one line each,
+// and at least one line is written. Gives false when the line does not begin
+// with signs and "(", which would repeat the step for ever.
+bool MergeLeadingSigns(Text& line, LineList& list) {
+  while (true) {
+    const bool merged = IsSign(CharAt(line, 1)) && IsSign(CharAt(line, 2));
+    if (merged) line.replace(0, 2, 1, SignProduct(line[0], line[1]));
+    list.Append(line);
+    if (line.find(u'(') == 1) return true;
+    if (!merged) return false;
+  }
+}
+
+// Step 7: a run of signs before a "(" that does not follow ")" merges pair by
+// pair, one line each; an operation followed by a sign stays.
+void MergeInnerSigns(Text& line, LineList& list) {
+  for (std::ptrdiff_t p = 5; p <= static_cast<std::ptrdiff_t>(line.size()); ++p) {
+    if (CharAt(line, p) == u'(' && IsSign(CharAt(line, p - 2)) && IsSign(CharAt(line, p - 1)) &&
+        CharAt(line, p - 3) != u')') {
+      const std::size_t first = static_cast<std::size_t>(p - 3);
+      line.replace(first, 2, 1, SignProduct(line[first], line[first + 1]));
+      list.Append(line);
+      p -= 2;
+    }
+  }
+}
+
+// Step 8: -(x) becomes +(x) and the number side takes the "-".
+void MoveNegativeSign(Text& line, LineList& list) {
+  if (!line.starts_with(u"-(x)")) return;
+  const std::size_t equals = line.find(u'=');
+  line[0] = u'+';
+  line.insert(equals + 1, 1, u'-');
+  list.Append(line);
+  if (IsSign(CharAt(line, equals + 2)) && IsSign(CharAt(line, equals + 3))) {
+    line.replace(equals + 1, 2, 1, SignProduct(line[equals + 1], line[equals + 2]));
+  }
+  list.Append(line);
+}
+
+bool IsIsolated(const Text& line) { return line.starts_with(u"+(x)="); }
+
+// The number of parentheses open at the unknown.
+long long DepthOfUnknown(TextView side) {
+  long long depth = 0;
+  for (const char16_t c : side.substr(0, side.find(u'x'))) {
+    if (c == u'(') ++depth;
+    if (c == u')') --depth;
+  }
+  return depth;
+}
+
+struct Sides {
+  Text x;
+  Text number;
+};
+
+// Splits a line at its "=" into the side holding "x" and the other side.
+bool SplitSides(const Text& line, Sides& sides) {
+  const std::size_t equals = line.find(u'=');
+  if (equals == Text::npos) return false;
+  Text left = line.substr(0, equals);
+  Text right = line.substr(equals + 1);
+  if (left.find(u'x') != Text::npos) {
+    sides = Sides{std::move(left), std::move(right)};
+  } else if (right.find(u'x') != Text::npos) {
+    sides = Sides{std::move(right), std::move(left)};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Rearrangement Refused(TextView message) {
+  Rearrangement refused;
+  refused.message = Text(message);
+  return refused;
+}
+
+}  // namespace
+
+Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget) {
+  LineList list(workingForm, budget);
+  while (!IsIsolated(list.Last())) {
+    Sides sides;
+    if (!SplitSides(list.Last(), sides)) return Refused(kUnknownNotIsolated);
+    const char16_t s = sides.x.front();
+    const Text g = sides.x.substr(1);
+    if (s + g == u"+(x)") {
+      list.ReplaceBy(u"+(x)=" + sides.number);
+      break;
+    }
+    const Move move = MoveChildren(s, g, sides.number);
+    if (!move.message.empty()) return Refused(move.message);
+    Text line = move.x + u"=" + move.number;
+    list.AppendUnlessWritten(line);
+    if (!MergeLeadingSigns(line, list)) return Refused(kUnknownNotIsolated);
+    MergeInnerSigns(line, list);
+    MoveNegativeSign(line, list);
+    // Each pass takes the x side one layer apart; one that does not could
+    // repeat for ever.
+    if (!IsIsolated(line) && DepthOfUnknown(line) >= DepthOfUnknown(sides.x)) {
+      return Refused(kUnknownNotIsolated);
+    }
+  }
+  return list.Take();
+}
+
+}  // namespace jelk
