@@ -22,12 +22,12 @@ Text AddStep(const Text& first, const Text& second, const Text& operation, const
              WorkBudget* budget = nullptr);
 Text SubtractStep(const Text& first, const Text& second, const Text& operation, const Text& sign,
                   const Text& placeList, const Text& showPlaceCalculation,
-                  const Text& showTallyCalculation, const Text& base,
-                  const Text& waitingOperands, WorkBudget* budget = nullptr);
+                  const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
+                  WorkBudget* budget = nullptr);
 Text MultiplyStep(const Text& first, const Text& second, const Text& operation, const Text& sign,
                   const Text& placeList, const Text& showPlaceCalculation,
-                  const Text& showTallyCalculation, const Text& base,
-                  const Text& waitingOperands, WorkBudget* budget = nullptr);
+                  const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
+                  WorkBudget* budget = nullptr);
 
 // The place list of two signed operands: one row per digit of the first and
 // then of the second, column 1 base "/" exponent, column 2 the digit.

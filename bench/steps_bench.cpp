@@ -1,0 +1,70 @@
+// The operation steps on long operands with their lines off, and a
+// multiplication of twelve-digit operands with every line written. The
+// counter "work" is what a step counts on its budget.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "steps/operation_steps.h"
+
+namespace jelk {
+namespace {
+
+using StepRoutine = Text (*)(const Text&, const Text&, const Text&, const Text&, const Text&,
+                             const Text&, const Text&, const Text&, const Text&, WorkBudget*);
+
+// A magnitude of the given number of digits, signed "+", its first digit at
+// least lowest so that operands of one length can be ordered.
+Text Operand(std::size_t digits, unsigned seed, int lowest) {
+  std::mt19937 random(seed);
+  Text out = u"+";
+  out += static_cast<char16_t>(u'0' + lowest + static_cast<int>(random() % (10 - lowest)));
+  for (std::size_t k = 1; k < digits; ++k) out += static_cast<char16_t>(u'0' + random() % 10);
+  return out;
+}
+
+void RunStep(benchmark::State& state, StepRoutine step, const Text& operation, const Text& first,
+             const Text& second, const Text& show) {
+  const Text places = BuildPlaceList(first, second, u"A");
+  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t work = 0;
+  std::size_t length = 0;
+  for (auto _ : state) {
+    WorkBudget budget(limit);
+    const Text result =
+        step(first, second, operation, u"+", places, show, show, u"A", Text(), &budget);
+    benchmark::DoNotOptimize(result.data());
+    work = limit - budget.Remaining();
+    length = result.size();
+  }
+  state.counters["work"] = static_cast<double>(work);
+  state.counters["characters"] = static_cast<double>(length);
+}
+
+void Add1000Digits(benchmark::State& state) {
+  RunStep(state, AddStep, u"+", Operand(1000, 1, 1), Operand(1000, 2, 1), u"0");
+}
+
+void Subtract1000Digits(benchmark::State& state) {
+  RunStep(state, SubtractStep, u"-", Operand(1000, 3, 5), Operand(1000, 4, 1), u"0");
+}
+
+void Multiply200By200Digits(benchmark::State& state) {
+  RunStep(state, MultiplyStep, u"·", Operand(200, 5, 1), Operand(200, 6, 1), u"0");
+}
+
+void Multiply12By12DigitsShown(benchmark::State& state) {
+  RunStep(state, MultiplyStep, u"·", Operand(12, 7, 1), Operand(12, 8, 1), u"1");
+}
+
+BENCHMARK(Add1000Digits)->Unit(benchmark::kMillisecond);
+BENCHMARK(Subtract1000Digits)->Unit(benchmark::kMillisecond);
+BENCHMARK(Multiply200By200Digits)->Unit(benchmark::kMillisecond);
+BENCHMARK(Multiply12By12DigitsShown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace jelk
+
+BENCHMARK_MAIN();

@@ -1,0 +1,216 @@
+#include "steps/place_rows.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "digits/digit_string.h"
+#include "text/cell_list.h"
+
+namespace jelk {
+namespace {
+
+// The exponent text read as DigitValue gives it: a digit symbol by its value,
+// anything else as a decimal number; an unreadable text counts as 0.
+long long ExponentValue(TextView exponent) {
+  const bool negative = !exponent.empty() && exponent[0] == u'-';
+  const TextView magnitude = !exponent.empty() && (exponent[0] == u'-' || exponent[0] == u'+')
+                                 ? exponent.substr(1)
+                                 : exponent;
+  long long value = 0;
+  if (magnitude.size() == 1) {
+    value = std::max(SymbolValue(magnitude[0]), 0);
+  } else if (!ReadDecimal(magnitude, value)) {
+    value = 0;
+  }
+  return negative ? -value : value;
+}
+
+long long DigitCellValue(const Text& digit) {
+  if (digit.size() == 1) return std::max(SymbolValue(digit[0]), 0);
+  long long value = 0;
+  return ReadDecimal(digit, value) ? value : 0;
+}
+
+}  // namespace
+
+PlaceRow MakeRow(Text place, Text digit, char16_t sign) {
+  PlaceRow row;
+  row.place = std::move(place);
+  row.digit = std::move(digit);
+  row.exponent = ExponentValue(ExponentText(row));
+  row.value = DigitCellValue(row.digit);
+  row.sign = sign;
+  return row;
+}
+
+std::vector<PlaceRow> ReadPlaceRows(const Text& placeList) {
+  std::map<long long, std::pair<Text, Text>> cells;  // row number to place and digit
+  std::set<std::pair<long long, long long>> seen;    // the first cell of a key counts
+  for (Cell& cell : ParseCells(placeList)) {
+    if ((cell.column != 1 && cell.column != 2) || !seen.emplace(cell.row, cell.column).second) {
+      continue;
+    }
+    auto& [place, digit] = cells[cell.row];
+    (cell.column == 1 ? place : digit) = std::move(cell.value);
+  }
+  std::vector<PlaceRow> rows;
+  rows.reserve(cells.size());
+  for (auto& [number, row] : cells)
+    rows.push_back(MakeRow(std::move(row.first), std::move(row.second)));
+  return rows;
+}
+
+TextView ExponentText(const PlaceRow& row) {
+  return TextView(row.place).substr(std::min<std::size_t>(2, row.place.size()));
+}
+
+char16_t ExponentSign(TextView exponent) {
+  return !exponent.empty() && exponent[0] == u'-' ? u'-' : u'+';
+}
+
+TextView ExponentMagnitude(TextView exponent) {
+  return ExponentSign(exponent) == u'-' ? exponent.substr(1) : exponent;
+}
+
+Text SignedExponent(TextView exponent) {
+  return ExponentSign(exponent) == u'-' ? Text(exponent) : u"+" + Text(exponent);
+}
+
+void PlaceRows::Group::Remove(Id id) {
+  if (ids_[start_] == id) {
+    ++start_;
+  } else {
+    ids_.erase(
+        std::lower_bound(ids_.begin() + static_cast<std::ptrdiff_t>(start_), ids_.end(), id));
+  }
+  if (start_ > ids_.size() / 2) {
+    ids_.erase(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(start_));
+    start_ = 0;
+  }
+}
+
+PlaceRows::PlaceRows(std::vector<PlaceRow> rows, Mark mark) : mark_(std::move(mark)) {
+  for (PlaceRow& row : rows) Append(std::move(row));
+}
+
+PlaceRows::Id PlaceRows::Append(PlaceRow row) {
+  const Id id = nextId_++;
+  const long long exponent = row.exponent;
+  if (mark_ && mark_(row)) marked_.push_back(id);
+  if (static_cast<std::size_t>(id) % kChunkSize == 0) chunks_.push_back(std::make_unique<Chunk>());
+  SlotOf(id) = Slot{std::move(row), kNone, tail_, true};
+  ++ChunkOf(id).live;
+  if (tail_ != kNone) SlotOf(tail_).next = id;
+  if (head_ == kNone) head_ = id;
+  tail_ = id;
+  ++count_;
+
+  // An appended row comes last at its exponent, so the first row there stays.
+  Group& at = atExponent_[exponent];
+  at.Append(id);
+  if (at.Size() == 2) shared_.emplace(at[0], exponent);
+  return id;
+}
+
+void PlaceRows::Delete(Id id) {
+  const long long exponent = At(id).exponent;
+  Group& at = atExponent_[exponent];
+  const bool first = at[0] == id;
+  at.Remove(id);
+  // An emptied group stays, ready for the rows that later moves bring there.
+  if (first && at.Size() >= 2) shared_.emplace(at[0], exponent);
+  Unlink(id);
+  SlotOf(id).alive = false;
+  SlotOf(id).row = PlaceRow();
+  const std::size_t chunk = static_cast<std::size_t>(id) / kChunkSize;
+  if (--chunks_[chunk]->live == 0 && chunk + 1 < chunks_.size()) chunks_[chunk].reset();
+}
+
+bool PlaceRows::IsAlive(Id id) const {
+  return chunks_[static_cast<std::size_t>(id) / kChunkSize] != nullptr && SlotOf(id).alive;
+}
+
+void PlaceRows::Unlink(Id id) {
+  const Id before = SlotOf(id).previous;
+  const Id after = SlotOf(id).next;
+  (before == kNone ? head_ : SlotOf(before).next) = after;
+  (after == kNone ? tail_ : SlotOf(after).previous) = before;
+  --count_;
+}
+
+bool PlaceRows::FindPair(Id& i, Id& j) {
+  // The first row with a partner is the first row of some exponent held twice,
+  // and its first partner is the second row of that exponent.
+  while (!shared_.empty()) {
+    const auto [first, exponent] = shared_.top();
+    const auto at = atExponent_.find(exponent);
+    if (at != atExponent_.end() && at->second.Size() >= 2 && at->second[0] == first) {
+      i = first;
+      j = at->second[1];
+      return true;
+    }
+    shared_.pop();
+  }
+  return false;
+}
+
+PlaceRows::Id PlaceRows::FirstMarked() {
+  while (!marked_.empty() && !IsAlive(marked_.front())) marked_.pop_front();
+  return marked_.empty() ? kNone : marked_.front();
+}
+
+PlaceRows::Id PlaceRows::FirstAt(long long exponent) const {
+  const auto found = atExponent_.find(exponent);
+  return found == atExponent_.end() || found->second.Size() == 0 ? kNone : found->second[0];
+}
+
+void AppendExponentDisplay(Text& out, TextView exponent) {
+  out += ExponentSign(exponent);
+  out += u'(';
+  out += ExponentMagnitude(exponent);
+  out += u')';
+}
+
+void AppendPlaceDisplay(Text& out, TextView place) {
+  if (place.empty()) return;
+  out += u'(';
+  out += place[0];
+  out += u")/";
+  AppendExponentDisplay(out, place.substr(std::min<std::size_t>(2, place.size())));
+}
+
+void AppendRowBody(Text& out, const PlaceRow& row) {
+  out += u"(+(";
+  out += row.digit;
+  out += u")·+(+";
+  AppendPlaceDisplay(out, row.place);
+  out += u"))";
+}
+
+void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm, TextView body) {
+  if (signedTerm) {
+    out += row.sign;
+    if (!first) out += u'+';
+  } else {
+    out += first ? u"+" : u"++";
+  }
+  if (body.empty()) {
+    AppendRowBody(out, row);
+  } else {
+    out += body;
+  }
+}
+
+std::size_t AppendRowTerms(Text& out, const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip,
+                           PlaceRows::Id special, TextView body) {
+  std::size_t written = 0;
+  for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
+    if (id == skip) continue;
+    AppendRowTerm(out, rows.At(id), written == 0, signedTerms, id == special ? body : TextView());
+    ++written;
+  }
+  return written;
+}
+
+}  // namespace jelk

@@ -1,0 +1,140 @@
+// The rows of an operation step's place list held as data while the step
+// works, and the written forms of rows that its lines are made of.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "text/text.h"
+
+namespace jelk {
+
+// One row: a place cell (base symbol, "/", exponent text) and a digit cell,
+// with the values that the moves compare, and the row's sign in a subtraction.
+struct PlaceRow {
+  Text place;
+  Text digit;
+  long long exponent = 0;  // the exponent text read through DigitValue
+  long long value = 0;     // a digit symbol by its value, a longer digit cell as a decimal count
+  char16_t sign = u'+';
+};
+
+PlaceRow MakeRow(Text place, Text digit, char16_t sign = u'+');
+
+// The rows of a place list, row 1 first.
+std::vector<PlaceRow> ReadPlaceRows(const Text& placeList);
+
+// The exponent text of a place cell: the cell without its base symbol and "/".
+TextView ExponentText(const PlaceRow& row);
+// The sign of an exponent text ("-" when it begins with "-") and the text without that "-".
+char16_t ExponentSign(TextView exponent);
+TextView ExponentMagnitude(TextView exponent);
+// An exponent text with "+" in front unless it begins with "-".
+Text SignedExponent(TextView exponent);
+
+// Rows are only deleted or appended at the end, so a row keeps its id and the
+// order of ids is the order of rows. Beside the list it keeps the rows of each
+// exponent value, for the merge search, and the rows that a mark picks out,
+// for the row that the next carry, borrow or split takes. A row's cells never
+// change, so its mark is fixed when it is appended.
+class PlaceRows {
+ public:
+  using Id = std::ptrdiff_t;
+  static constexpr Id kNone = -1;
+  using Mark = std::function<bool(const PlaceRow&)>;
+
+  PlaceRows(std::vector<PlaceRow> rows, Mark mark);
+
+  std::size_t Count() const { return count_; }
+  Id First() const { return head_; }
+  Id Next(Id id) const { return SlotOf(id).next; }
+  const PlaceRow& At(Id id) const { return SlotOf(id).row; }
+
+  Id Append(PlaceRow row);
+  void Delete(Id id);
+
+  // The pair of the merge search: the first row that shares its exponent value
+  // with another row, and the first such other row. False when there is none.
+  bool FindPair(Id& i, Id& j);
+  // The first marked row, or kNone.
+  Id FirstMarked();
+  // The first row at an exponent value, or kNone.
+  Id FirstAt(long long exponent) const;
+
+ private:
+  struct Slot {
+    PlaceRow row;
+    Id next = kNone;
+    Id previous = kNone;
+    bool alive = true;
+  };
+  // The rows of one exponent value in row order. The merges take rows from
+  // the front, so those are dropped by moving the start.
+  class Group {
+   public:
+    std::size_t Size() const { return ids_.size() - start_; }
+    Id operator[](std::size_t k) const { return ids_[start_ + k]; }
+    void Append(Id id) { ids_.push_back(id); }
+    void Remove(Id id);
+
+   private:
+    std::vector<Id> ids_;
+    std::size_t start_ = 0;
+  };
+
+  // Slots are kept in chunks of consecutive ids; a chunk whose rows are all
+  // deleted is given back, so that memory follows the rows still there.
+  static constexpr std::size_t kChunkSize = 256;
+  struct Chunk {
+    std::array<Slot, kChunkSize> slots;
+    std::size_t live = 0;
+  };
+
+  Slot& SlotOf(Id id) { return ChunkOf(id).slots[static_cast<std::size_t>(id) % kChunkSize]; }
+  const Slot& SlotOf(Id id) const {
+    return chunks_[static_cast<std::size_t>(id) / kChunkSize]
+        ->slots[static_cast<std::size_t>(id) % kChunkSize];
+  }
+  Chunk& ChunkOf(Id id) { return *chunks_[static_cast<std::size_t>(id) / kChunkSize]; }
+  bool IsAlive(Id id) const;
+  void Unlink(Id id);
+
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  Id nextId_ = 0;
+  Id head_ = kNone;
+  Id tail_ = kNone;
+  std::size_t count_ = 0;
+  std::unordered_map<long long, Group> atExponent_;
+  // The first row and the value of each exponent that two rows share, smallest
+  // row first; entries that a later move made stale are dropped when met.
+  using Candidate = std::pair<Id, long long>;
+  std::priority_queue<Candidate, std::vector<Candidate>, std::greater<Candidate>> shared_;
+  std::deque<Id> marked_;  // in row order, since ids only grow; deleted rows are dropped when met
+  Mark mark_;
+};
+
+// "+(" e ")", or "-(" m ")" for an exponent text "-" m.
+void AppendExponentDisplay(Text& out, TextView exponent);
+// The place display "(" B ")/" and the exponent display; empty for an empty cell.
+void AppendPlaceDisplay(Text& out, TextView place);
+// A row term without its leading sign: "(+(" d ")·+(+" place display "))".
+void AppendRowBody(Text& out, const PlaceRow& row);
+// A row term in a line: in an unsigned line "+" and the body, behind a joining
+// "+" unless first; in a signed line the row's sign, then "+" unless first,
+// then the body. A non-empty body replaces the row's own.
+void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm, TextView body = {});
+
+// The rows in order as terms of a line, without the row skip and with the row
+// special shown by body. Gives the number of terms written.
+std::size_t AppendRowTerms(Text& out, const PlaceRows& rows, bool signedTerms,
+                           PlaceRows::Id skip = PlaceRows::kNone,
+                           PlaceRows::Id special = PlaceRows::kNone, TextView body = {});
+
+}  // namespace jelk

@@ -1,0 +1,214 @@
+#include "steps/row_moves.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "digits/digit_string.h"
+#include "steps/tally_step.h"
+
+namespace jelk {
+namespace {
+
+// "+(+(" factor ")·+(+(A)/" σ "(" μ ")))": a factor at the place of the row.
+Text AtPlace(TextView factor, TextView exponent) {
+  return Join({u"+(+(", factor, u")·+(+(A)/", Text(1, ExponentSign(exponent)), u"(",
+               ExponentMagnitude(exponent), u")))"});
+}
+
+long long HighestExponent(const PlaceRows& rows) {
+  long long highest = rows.At(rows.First()).exponent;
+  for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
+    highest = std::max(highest, rows.At(id).exponent);
+  }
+  return highest;
+}
+
+}  // namespace
+
+Text Join(std::initializer_list<TextView> parts) {
+  Text out;
+  for (TextView part : parts) out += part;
+  return out;
+}
+
+Text WithoutPlusSign(const Text& value) {
+  return !value.empty() && value[0] == u'+' ? value.substr(1) : value;
+}
+
+std::size_t OperandDigitCount(const Text& operand) {
+  long long count = 0;
+  const Text bracketed =
+      operand.empty() ? Text() : operand.substr(0, 1) + u"(" + operand.substr(1) + u")";
+  return ReadDecimal(CountDigits(bracketed), count) ? static_cast<std::size_t>(count) : 0;
+}
+
+StepFrame::StepFrame(const Text& sign, const Text& base, const Text& showPlaceCalculation,
+                     const Text& showTallyCalculation, WorkBudget* budget)
+    : sign_(sign),
+      base_(base),
+      baseValue_(base.size() == 1 ? SymbolValue(base[0]) : -1),
+      showPlace_(showPlaceCalculation == u"1"),
+      showTally_(showTallyCalculation == u"1"),
+      budget_(budget) {}
+
+std::size_t StepFrame::OpenLine(std::size_t expectedLength) {
+  Spend(budget_, expectedLength);
+  prepaid_ = expectedLength;
+  const std::size_t start = calculation_.size();
+  calculation_ += sign_;
+  return start;
+}
+
+void StepFrame::CloseLine(std::size_t start) {
+  calculation_ += u"=#";
+  const std::size_t length = calculation_.size() - start;
+  if (length > prepaid_) Spend(budget_, length - prepaid_);
+  prepaid_ = 0;
+}
+
+void StepFrame::WriteRowLine(const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip,
+                             PlaceRows::Id special, TextView body) {
+  const bool bare = signedTerms && rows.Count() == 1 && skip == PlaceRows::kNone;
+  const std::size_t start = OpenLine(rows.Count() * kShortestRowTerm);
+  if (!bare) calculation_ += u'(';
+  AppendRowTerms(calculation_, rows, signedTerms, skip, special, body);
+  if (!bare) calculation_ += u')';
+  CloseLine(start);
+}
+
+void StepFrame::WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextView tail,
+                                 PlaceRows::Id skip) {
+  const std::size_t start = OpenLine(rows.Count() * kShortestRowTerm);
+  calculation_ += u'(';
+  if (AppendRowTerms(calculation_, rows, signedTerms, skip) > 0) calculation_ += u'+';
+  calculation_ += tail;
+  calculation_ += u')';
+  CloseLine(start);
+}
+
+void StepFrame::WriteListLine(const std::vector<PlaceRow>& rows) {
+  const std::size_t start = OpenLine(rows.size() * kShortestRowTerm);
+  calculation_ += u'(';
+  for (std::size_t k = 0; k < rows.size(); ++k) AppendRowTerm(calculation_, rows[k], k == 0, false);
+  calculation_ += u')';
+  CloseLine(start);
+}
+
+Text StepFrame::Tally(const Text& a, const Text& op, const Text& b, bool show) {
+  return RunTally(a, op, b, show, calculation_, budget_);
+}
+
+void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation) {
+  PlaceRows::Id i = PlaceRows::kNone;
+  PlaceRows::Id j = PlaceRows::kNone;
+  while (rows.FindPair(i, j)) {
+    Spend(frame.Budget(), 1);
+    const PlaceRow first = rows.At(i);
+    const PlaceRow second = rows.At(j);
+    const Text place = frame.Base() + u"/" + DigitValue(Text(ExponentText(first)));
+    const char16_t firstSign = signedRows ? first.sign : u'+';
+    const char16_t secondSign = signedRows ? second.sign : u'+';
+    rows.Delete(j);
+    rows.Delete(i);
+
+    if (frame.ShowPlace()) {
+      Text pair = Join({u"+(+(", Text(1, firstSign), u"(", first.digit, u")", Text(1, secondSign),
+                        u"+(", second.digit, u"))·+(+"});
+      AppendPlaceDisplay(pair, place);
+      pair += u"))";
+      if (signedRows && rows.Count() == 0) {
+        const std::size_t start = frame.OpenLine();
+        frame.Calculation() += pair;
+        frame.CloseLine(start);
+      } else {
+        frame.WriteRowsAndTail(rows, signedRows, pair);
+      }
+    }
+    const Text value = frame.Tally(Text(1, firstSign) + first.digit,
+                                   signedRows ? Text(1, second.sign) : tallyOperation,
+                                   u"+" + second.digit, frame.ShowTally());
+    rows.Append(MakeRow(place, value.substr(1), signedRows ? value[0] : u'+'));
+    if (frame.ShowPlace()) frame.WriteRowLine(rows, signedRows);
+  }
+}
+
+void RegroupRow(StepFrame& frame, PlaceRows& rows, PlaceRows::Id id, bool borrow) {
+  Spend(frame.Budget(), 1);
+  const PlaceRow row = rows.At(id);
+  const TextView exponent = ExponentText(row);
+  const Text& base = frame.Base();
+  // A carry goes to the exponent that a tally of e + 1 gives; a borrow writes
+  // both exponents from their values.
+  const Text upper =
+      borrow ? ValueDigit(DecimalText(row.exponent + 1))
+             : WithoutPlusSign(frame.Tally(SignedExponent(exponent), u"+", u"+1", false));
+  const Text own = borrow ? ValueDigit(DecimalText(row.exponent)) : Text(exponent);
+  const Text remainder =
+      DecimalText(borrow ? frame.BaseValue() - row.value : row.value - frame.BaseValue());
+  const Text lead(1, borrow ? u'-' : u'+');
+  const Text other(1, borrow ? u'+' : u'-');
+  rows.Delete(id);
+
+  const bool show = frame.ShowPlace();
+  if (show) {
+    frame.WriteRowsAndTail(rows, borrow,
+                           AtPlace(Join({lead, u"(", base, u")++(", lead, u"(", row.digit, u")",
+                                         other, u"+(", base, u"))"}),
+                                   exponent));
+    const Text rest = frame.Tally(lead + row.digit, other, u"+" + base, frame.ShowTally());
+    frame.WriteRowsAndTail(
+        rows, borrow,
+        AtPlace(Join({lead, u"(", base, u")", rest.substr(0, 1), u"+(", rest.substr(1), u")"}),
+                exponent));
+  }
+  const PlaceRows::Id moved = rows.Append(MakeRow(base + u"/" + upper, u"1", lead[0]));
+  rows.Append(MakeRow(base + u"/" + own, remainder));
+  if (!show) return;
+
+  const Text sigma(1, ExponentSign(exponent));
+  const TextView mu = ExponentMagnitude(exponent);
+  frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
+                     Join({u"(+(A)·+(+(A)/", sigma, u"(", mu, u")))"}));
+  frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
+                     Join({u"(+(+(A)/+(1))·+(+(A)/", sigma, u"(", mu, u")))"}));
+  frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
+                     Join({u"(+(A)/+(+(1)+", sigma, u"(", mu, u")))"}));
+  const Text sum = frame.Tally(u"+1", u"+", sigma + Text(mu), frame.ShowTally());
+  frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
+                     Join({u"(+(1)·+(+(A)/", sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
+}
+
+Text FinishStep(StepFrame& frame, const PlaceRows& rows) {
+  Text value = frame.Sign();
+  const std::size_t count = rows.Count();
+  if (count > 0) {
+    const long long highest = HighestExponent(rows);
+    std::vector<PlaceRow> sorted;
+    bool reordered = false;
+    PlaceRows::Id inOrder = rows.First();
+    for (std::size_t k = 0; k < count; ++k, inOrder = rows.Next(inOrder)) {
+      Spend(frame.Budget(), 1);
+      const long long exponent = highest - static_cast<long long>(k);
+      const PlaceRows::Id id = rows.FirstAt(exponent);
+      if (id != PlaceRows::kNone) {
+        value += rows.At(id).digit;
+        if (frame.ShowPlace()) {
+          PlaceRow row;
+          row.place = frame.Base() + u"/" + ValueDigit(DecimalText(exponent));
+          row.digit = rows.At(id).digit;
+          reordered = reordered || row.place != rows.At(inOrder).place ||
+                      row.digit != rows.At(inOrder).digit;
+          sorted.push_back(std::move(row));
+        }
+      }
+      if (exponent == 0 && k + 1 < count) value += u'.';
+    }
+    if (frame.ShowPlace() && (reordered || sorted.size() != count)) frame.WriteListLine(sorted);
+  }
+  // The calculation text can be long: the value goes in front of it in place.
+  Text& calculation = frame.Calculation();
+  calculation.insert(0, value + u" ");
+  return std::move(calculation);
+}
+
+}  // namespace jelk

@@ -1,0 +1,86 @@
+// What the addition, subtraction and multiplication steps share: the frame of
+// a step (result sign, base, show flags, budget and the calculation text it
+// writes), the merge phase, the carry and the borrow of one row, and the value
+// with its sorted list.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "steps/place_rows.h"
+#include "text/text.h"
+#include "text/work_budget.h"
+
+namespace jelk {
+
+// The parts of a term or line one after the other.
+Text Join(std::initializer_list<TextView> parts);
+// A tally value without its sign when that is "+": +2 becomes 2, -1 stays.
+Text WithoutPlusSign(const Text& value);
+
+// The number of digits of a signed operand (its point is no digit).
+std::size_t OperandDigitCount(const Text& operand);
+
+// The length of the shortest row term, +(+(5)·+(+(A)/+(2))): what a line
+// of rows is expected to take at least, per row.
+inline constexpr std::size_t kShortestRowTerm = 20;
+
+class StepFrame {
+ public:
+  StepFrame(const Text& sign, const Text& base, const Text& showPlaceCalculation,
+            const Text& showTallyCalculation, WorkBudget* budget);
+
+  const Text& Sign() const { return sign_; }
+  const Text& Base() const { return base_; }
+  int BaseValue() const { return baseValue_; }
+  bool ShowPlace() const { return showPlace_; }
+  bool ShowTally() const { return showTally_; }
+  WorkBudget* Budget() const { return budget_; }
+  Text& Calculation() { return calculation_; }
+
+  // A line starts with the result sign; closing it adds "=" and "#" and
+  // counts the line on the budget. A long line is counted by its expected
+  // length before it is built, so that the budget ends it first.
+  std::size_t OpenLine(std::size_t expectedLength = 0);
+  void CloseLine(std::size_t start);
+
+  // S "(" the rows as terms (without skip, special shown by body) ")=";
+  // a signed line of a single row stands without the brackets.
+  void WriteRowLine(const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip = PlaceRows::kNone,
+                    PlaceRows::Id special = PlaceRows::kNone, TextView body = {});
+  // S "(" the rows other than skip, "+" when there are any, tail ")=".
+  void WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextView tail,
+                        PlaceRows::Id skip = PlaceRows::kNone);
+  // S "(" the rows of a list joined by "+" ")=".
+  void WriteListLine(const std::vector<PlaceRow>& rows);
+
+  // The value of a tally, its calculation text written when shown.
+  Text Tally(const Text& a, const Text& op, const Text& b, bool show);
+
+ private:
+  Text sign_;
+  Text base_;
+  int baseValue_;
+  bool showPlace_;
+  bool showTally_;
+  WorkBudget* budget_;
+  Text calculation_;
+  std::size_t prepaid_ = 0;
+};
+
+// Merges rows of equal exponent until each exponent value has one row. In
+// signed rows the signs take part in each digit operation; otherwise the
+// digits are combined by tallyOperation.
+void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation);
+
+// Replaces a row by a row one place higher and a remainder at its own place:
+// a carry of a digit that has reached the base, or a borrow for a negative
+// digit (signed rows).
+void RegroupRow(StepFrame& frame, PlaceRows& rows, PlaceRows::Id id, bool borrow);
+
+// The value (one digit per exponent from the highest down), the sorted line
+// when the order or the writing of the rows differs, and the result text.
+Text FinishStep(StepFrame& frame, const PlaceRows& rows);
+
+}  // namespace jelk

@@ -1,0 +1,222 @@
+#include "steps/tally_step.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "digits/digit_string.h"
+#include "digits/signed_operation.h"
+#include "steps/operation_steps.h"
+
+namespace jelk {
+namespace {
+
+constexpr char16_t kStroke = u'I';
+constexpr long long kLastSymbolValue = 18;  // "K": larger counts are written in decimal
+
+// A signed text with "(" after its sign and ")" at its end: +5 becomes +(5).
+Text Bracketed(const Text& t) {
+  if (t.empty()) return u"()";
+  return t.substr(0, 1) + u"(" + t.substr(1) + u")";
+}
+
+// The number of strokes of a magnitude: a digit symbol by its value, a longer
+// text as a decimal count. Anything else is no strokes.
+long long StrokeCount(TextView magnitude) {
+  if (magnitude.size() == 1) return SymbolValue(magnitude[0]) > 0 ? SymbolValue(magnitude[0]) : 0;
+  long long count = 0;
+  return magnitude.size() > 1 && ReadDecimal(magnitude, count) && count > 0 ? count : 0;
+}
+
+// How a tally of a magnitude is shown: the digit zero stays "0".
+Text TallyText(TextView magnitude, long long strokes) {
+  if (magnitude == u"0") return u"0";
+  return Text(static_cast<std::size_t>(strokes), kStroke);
+}
+
+// The counted value written back: a letter digit up to eighteen unless the
+// value must be a decimal count.
+Text CountText(long long strokes, bool decimalCount) {
+  if (strokes == 0) return u"0";
+  if (!decimalCount && strokes <= kLastSymbolValue)
+    return Text(1, ValueSymbol(static_cast<int>(strokes)));
+  return DecimalText(strokes);
+}
+
+std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b) {
+  return a > std::numeric_limits<std::uint64_t>::max() - b
+             ? std::numeric_limits<std::uint64_t>::max()
+             : a + b;
+}
+
+std::uint64_t SaturatingProduct(std::uint64_t a, std::uint64_t b) {
+  if (a != 0 && b > std::numeric_limits<std::uint64_t>::max() / a) {
+    return std::numeric_limits<std::uint64_t>::max();
+  }
+  return a * b;
+}
+
+// The four fields of a NormaliseOperation result.
+struct Normalised {
+  Text first, second, operation, sign;
+};
+
+Normalised SplitFields(const Text& fields) {
+  Text parts[4];
+  std::size_t start = 0;
+  for (Text& part : parts) {
+    const std::size_t end = fields.find(u'#', start);
+    if (end == Text::npos) break;
+    part = fields.substr(start, end - start);
+    start = end + 1;
+  }
+  return {parts[0], parts[1], parts[2], parts[3]};
+}
+
+enum class Combination { kJoin, kRemove, kRepeat, kNone };
+
+Combination CombinationOf(const Text& operation) {
+  if (operation == u"+") return Combination::kJoin;
+  if (operation == u"-") return Combination::kRemove;
+  if (operation == u"·") return Combination::kRepeat;
+  return Combination::kNone;
+}
+
+long long Combine(Combination combination, long long ta, long long tb) {
+  switch (combination) {
+    case Combination::kJoin:
+      return ta + tb;
+    case Combination::kRemove:
+      return tb <= ta ? ta - tb : 0;
+    case Combination::kRepeat:
+      return static_cast<long long>(
+          SaturatingProduct(static_cast<std::uint64_t>(ta), static_cast<std::uint64_t>(tb)));
+    case Combination::kNone:
+      break;
+  }
+  return 0;
+}
+
+// A signed operand of the counting path: its sign and its stroke count.
+struct Count {
+  char16_t sign = u'+';
+  long long strokes = 0;
+};
+
+bool ReadCount(const Text& t, Count& count) {
+  if (t.empty() || (t[0] != u'+' && t[0] != u'-')) return false;
+  count = {t[0], StrokeCount(TextView(t).substr(1))};
+  return true;
+}
+
+char16_t OtherSign(char16_t sign) { return sign == u'+' ? u'-' : u'+'; }
+
+}  // namespace
+
+Text TallyStepWithin(const Text& a, const Text& op, const Text& b, WorkBudget* budget) {
+  const bool countMode = op == kCountAddition;
+  const Text operation = countMode ? Text(u"+") : op;
+
+  Text lines = u"#+(" + Bracketed(a) + operation + Bracketed(b) + u")=#";
+  const Text valueA = a.size() == 2 ? DigitValue(a) : a;
+  const Text valueB = b.size() == 2 ? DigitValue(b) : b;
+  const bool valueLine = a.size() > 2 || b.size() > 2;
+  if (valueLine) lines += u"+(" + Bracketed(valueA) + operation + Bracketed(valueB) + u")=#";
+
+  Normalised n = SplitFields(NormaliseOperation(valueA, operation, valueB));
+  if (!valueLine) {
+    n.first = ValueDigit(n.first);
+    n.second = ValueDigit(n.second);
+  }
+  if (n.sign != u"+" || n.operation != operation || n.first != valueA || n.second != valueB) {
+    lines += n.sign + u"(" + Bracketed(n.first) + n.operation + Bracketed(n.second) + u")=#";
+  }
+  const TextView magnitudeA = TextView(n.first).substr(n.first.empty() ? 0 : 1);
+  const TextView magnitudeB = TextView(n.second).substr(n.second.empty() ? 0 : 1);
+  const long long ta = StrokeCount(magnitudeA);
+  const long long tb = StrokeCount(magnitudeB);
+  const Combination combination = CombinationOf(n.operation);
+  const long long r = Combine(combination, ta, tb);
+
+  // The strokes are what can grow large: count them before any is built.
+  std::uint64_t strokes =
+      SaturatingSum(static_cast<std::uint64_t>(ta), static_cast<std::uint64_t>(tb));
+  strokes = SaturatingSum(strokes, static_cast<std::uint64_t>(r));
+  if (combination == Combination::kRepeat) {
+    strokes = SaturatingSum(strokes, SaturatingProduct(static_cast<std::uint64_t>(tb),
+                                                       static_cast<std::uint64_t>(ta) + 4));
+  }
+  Spend(budget, strokes);
+
+  lines += n.sign + u"(+(" + TallyText(magnitudeA, ta) + u")" + n.operation + u"+(" +
+           TallyText(magnitudeB, tb) + u"))=#";
+  if ((combination == Combination::kJoin || combination == Combination::kRemove) && r > 0) {
+    lines += n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=#";
+  }
+  if (combination == Combination::kRepeat && tb > 0 && r > 0) {
+    const Text repeated = u"+(" + Text(static_cast<std::size_t>(ta), kStroke) + u")";
+    lines += n.sign + u"(";
+    for (long long k = 0; k < tb; ++k) {
+      if (k > 0) lines += u'+';
+      lines += repeated;
+    }
+    lines += u")=#" + n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=#";
+  }
+  const bool decimalCount =
+      countMode || (combination != Combination::kJoin && combination != Combination::kRemove);
+  const Text value = CountText(r, decimalCount);
+  lines += n.sign + u"+(" + value + u")=#" + n.sign + u"(" + value + u")##";
+  if (lines.size() > strokes) Spend(budget, lines.size() - strokes);
+  return n.sign + value + u" " + lines;
+}
+
+Text TallyStep(const Text& a, const Text& op, const Text& b) {
+  return TallyStepWithin(a, op, b, nullptr);
+}
+
+Text TallyValue(const Text& a, const Text& op, const Text& b, WorkBudget* budget) {
+  const bool countMode = op == kCountAddition;
+  const Text operation = countMode ? Text(u"+") : op;
+  Count ca;
+  Count cb;
+  const bool known =
+      operation == u"+" || operation == u"-" || operation == u"·" || operation == u":";
+  if (!known || !ReadCount(a, ca) || !ReadCount(b, cb)) {
+    const Text full = TallyStepWithin(a, op, b, budget);
+    return full.substr(0, full.find(u' '));
+  }
+  Spend(budget, 1);
+
+  // The same choice of order and sign as the normalisation of the operation.
+  char16_t sign = ca.sign;
+  Combination combination = Combination::kJoin;
+  long long first = ca.strokes;
+  long long second = cb.strokes;
+  if (operation == u"·" || operation == u":") {
+    sign = ca.sign == cb.sign ? u'+' : u'-';
+    combination = CombinationOf(operation);
+  } else {
+    const char16_t added = operation == u"+" ? cb.sign : OtherSign(cb.sign);
+    if (ca.sign != added) {
+      combination = Combination::kRemove;
+      if (ca.strokes < cb.strokes) {
+        sign = added;
+        first = cb.strokes;
+        second = ca.strokes;
+      }
+    }
+  }
+  const long long r = Combine(combination, first, second);
+  return Text(1, sign) + CountText(r, countMode || combination == Combination::kRepeat ||
+                                          combination == Combination::kNone);
+}
+
+Text RunTally(const Text& a, const Text& op, const Text& b, bool show, Text& calculation,
+              WorkBudget* budget) {
+  if (!show) return TallyValue(a, op, b, budget);
+  const Text full = TallyStepWithin(a, op, b, budget);
+  const std::size_t blank = full.find(u' ');
+  calculation.append(full, blank + 1);
+  return full.substr(0, blank);
+}
+
+}  // namespace jelk
