@@ -331,7 +331,7 @@ TEST(DivideStep, WideRangeEndsByTheBudget) {
   d.largest = u"100000";
   d.showPlace = u"0";
   d.showTally = u"0";
-  WorkBudget budget(20'000'000);
+  WorkBudget budget(2'000'000);
   EXPECT_THROW(Divide(d, nullptr, &budget), WorkBudgetExceeded);
 }
 
