@@ -11,12 +11,6 @@ namespace {
 
 constexpr long long kPlaceLimit = 100000;
 
-// +12 becomes +(12): "(" after the sign and ")" at the end.
-Text Bracketed(const Text& signed_number) {
-  if (signed_number.empty()) return u"()";
-  return signed_number.substr(0, 1) + u"(" + signed_number.substr(1) + u")";
-}
-
 // +(12.5) becomes +12.5.
 Text Unbracketed(const Text& bracketed) {
   Text t = bracketed;

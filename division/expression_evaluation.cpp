@@ -14,12 +14,6 @@ constexpr TextView kOperators = u"+-·:/\\";
 
 bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
 
-// +10 becomes +(10): "(" after the sign and ")" at the end.
-Text Bracketed(const Text& signed_number) {
-  if (signed_number.empty()) return u"()";
-  return signed_number.substr(0, 1) + u"(" + signed_number.substr(1) + u")";
-}
-
 // A bracketed group of the expression side: 0-based indexes of its brackets.
 struct Group {
   std::size_t open = 0;
@@ -237,6 +231,11 @@ void ReduceGroup(Text& r, const Group& group, const std::vector<Group>& children
 }
 
 }  // namespace
+
+Text Bracketed(const Text& signedNumber) {
+  if (signedNumber.empty()) return u"()";
+  return signedNumber.substr(0, 1) + u"(" + signedNumber.substr(1) + u")";
+}
 
 Evaluation EvaluateExpressionParts(const Text& equation, const Text& base, long long places,
                                    const Text& showPlaceCalculation,
