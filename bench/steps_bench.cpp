@@ -3,10 +3,9 @@
 // counter "work" is what a step counts on its budget.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <limits>
 #include <random>
 
+#include "bench/counted_run.h"
 #include "steps/operation_steps.h"
 
 namespace jelk {
@@ -28,19 +27,9 @@ Text Operand(std::size_t digits, unsigned seed, int lowest) {
 void RunStep(benchmark::State& state, StepRoutine step, const Text& operation, const Text& first,
              const Text& second, const Text& show) {
   const Text places = BuildPlaceList(first, second, u"A");
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
-  std::uint64_t work = 0;
-  std::size_t length = 0;
-  for (auto _ : state) {
-    WorkBudget budget(limit);
-    const Text result =
-        step(first, second, operation, u"+", places, show, show, u"A", Text(), &budget);
-    benchmark::DoNotOptimize(result.data());
-    work = limit - budget.Remaining();
-    length = result.size();
-  }
-  state.counters["work"] = static_cast<double>(work);
-  state.counters["characters"] = static_cast<double>(length);
+  RunCounted(state, [&](WorkBudget* budget) {
+    return step(first, second, operation, u"+", places, show, show, u"A", Text(), budget);
+  });
 }
 
 void Add1000Digits(benchmark::State& state) {

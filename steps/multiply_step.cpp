@@ -223,7 +223,7 @@ Text MultiplyStep(const Text& first, const Text& second, const Text& operation, 
   static_cast<void>(operation);
   static_cast<void>(waitingOperands);
   StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
-  Multiplication multiplication(frame, ReadPlaceRows(placeList), OperandDigitCount(first));
+  Multiplication multiplication(frame, ReadPlaceRows(placeList, budget), OperandDigitCount(first));
   if (frame.ShowPlace()) {
     multiplication.WriteOpeningLines(OperandDigitCount(first) == 1, OperandDigitCount(second) == 1);
   }

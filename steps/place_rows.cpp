@@ -44,7 +44,8 @@ PlaceRow MakeRow(Text place, Text digit, char16_t sign) {
   return row;
 }
 
-std::vector<PlaceRow> ReadPlaceRows(const Text& placeList) {
+std::vector<PlaceRow> ReadPlaceRows(const Text& placeList, WorkBudget* budget) {
+  Spend(budget, placeList.size());
   std::map<long long, std::pair<Text, Text>> cells;  // row number to place and digit
   std::set<std::pair<long long, long long>> seen;    // the first cell of a key counts
   for (Cell& cell : ParseCells(placeList)) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "text/text.h"
+#include "text/work_budget.h"
 
 namespace jelk {
 
@@ -29,7 +30,8 @@ struct PlaceRow {
 PlaceRow MakeRow(Text place, Text digit, char16_t sign = u'+');
 
 // The rows of a place list, row 1 first.
-std::vector<PlaceRow> ReadPlaceRows(const Text& placeList);
+// Reading a place list costs its length on the budget, as building it did.
+std::vector<PlaceRow> ReadPlaceRows(const Text& placeList, WorkBudget* budget = nullptr);
 
 // The exponent text of a place cell: the cell without its base symbol and "/".
 TextView ExponentText(const PlaceRow& row);

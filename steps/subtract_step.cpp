@@ -33,7 +33,7 @@ Text SubtractStep(const Text& first, const Text& second, const Text& operation, 
   static_cast<void>(waitingOperands);
   StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
   // The first operand's rows count positive, the second's negative.
-  std::vector<PlaceRow> operands = ReadPlaceRows(placeList);
+  std::vector<PlaceRow> operands = ReadPlaceRows(placeList, budget);
   const std::size_t firstCount = OperandDigitCount(first);
   for (std::size_t k = firstCount; k < operands.size(); ++k) operands[k].sign = u'-';
   if (frame.ShowPlace()) {

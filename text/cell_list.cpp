@@ -71,6 +71,7 @@ Text InsertLine(const Text& list, const Text& at, bool along_rows) {
 
 std::vector<Cell> ParseCells(const Text& list) {
   std::vector<Cell> cells;
+  cells.reserve(CountOf(list, u'#'));
   std::size_t start = list.find(u'#');
   while (start != Text::npos) {
     const std::size_t end = list.find(u'#', start + 1);

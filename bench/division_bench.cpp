@@ -1,0 +1,46 @@
+// The division step: a short quotient with and without its trail, a long
+// quotient of twenty places, and a long walk up from a far smallest place.
+// The counter "work" is what the step counts on its budget.
+#include <benchmark/benchmark.h>
+
+#include "bench/counted_run.h"
+#include "division/division_step.h"
+
+namespace jelk {
+namespace {
+
+struct Quotient {
+  Text a;
+  Text b;
+  Text showAll = u"0";
+  Text smallest = u"-2";
+  Text placeCount = u"3";
+  Text places = u"3";
+};
+
+void RunDivision(benchmark::State& state, const Quotient& q) {
+  RunCounted(state, [&](WorkBudget* budget) {
+    return DivideStep(q.a, q.b, u":", u"+", Text(), u"A", Text(), q.showAll, q.showAll, q.showAll,
+                      u"0", u"20", q.smallest, q.placeCount, q.places, u"3", u"0", nullptr, budget);
+  });
+}
+
+void Divide12By5(benchmark::State& state) { RunDivision(state, {u"+12", u"+5"}); }
+
+void Divide12By5Shown(benchmark::State& state) { RunDivision(state, {u"+12", u"+5", u"1"}); }
+
+void Divide1By7To20Places(benchmark::State& state) {
+  RunDivision(state, {u"+1", u"+7", u"0", u"-2", u"20", u"20"});
+}
+
+void Divide1By3FromPlaceMinus1000(benchmark::State& state) {
+  RunDivision(state, {u"+1", u"+3", u"0", u"-1000"});
+}
+
+BENCHMARK(Divide12By5);
+BENCHMARK(Divide12By5Shown);
+BENCHMARK(Divide1By7To20Places);
+BENCHMARK(Divide1By3FromPlaceMinus1000);
+
+}  // namespace
+}  // namespace jelk

@@ -1,0 +1,332 @@
+#include "division/division_step.h"
+
+#include <cstddef>
+
+#include "digits/digit_string.h"
+#include "division/division_classes.h"
+#include "division/expression_evaluation.h"
+
+namespace jelk {
+namespace {
+
+constexpr long long kPlaceLimit = 100000;
+
+// +(12.5) becomes +12.5.
+Text Unbracketed(const Text& bracketed) {
+  Text t = bracketed;
+  if (t.size() >= 3 && t[1] == u'(' && t.back() == u')') {
+    t.erase(t.size() - 1);
+    t.erase(1, 1);
+  }
+  return t;
+}
+
+// The exponent of a place in brackets: 2 gives +(2), 0 gives +(0), -1 gives -(1).
+Text BracketedExponent(long long k) {
+  return k < 0 ? u"-(" + DecimalText(-k) + u")" : u"+(" + DecimalText(k) + u")";
+}
+
+// The options of the search, read and checked before anything is written.
+struct PlaceOptions {
+  long long largest = 0;
+  long long smallest = 0;
+  long long count = 0;
+  long long intermediate = 0;
+};
+
+bool ReadInRange(const Text& t, long long low, long long high, long long& n) {
+  return ReadWholeNumber(t, n) && n >= low && n <= high;
+}
+
+// The smallest place may be given as one of the letters M, N, Å, I, V, W, X
+// (the places 3 down to -3).
+bool ReadSmallestPlace(const Text& t, long long& n) {
+  const std::size_t first = t.find_first_not_of(u' ');
+  const std::size_t last = t.find_last_not_of(u' ');
+  if (first != Text::npos && first == last) {
+    const std::size_t at = TextView(u"MNÅIVWX").find(t[first]);
+    if (at != TextView::npos) {
+      n = 3 - static_cast<long long>(at);
+      return true;
+    }
+  }
+  return ReadInRange(t, -kPlaceLimit, kPlaceLimit, n);
+}
+
+// Gives the message for the first option that does not read, or the empty text.
+Text ReadPlaceOptions(const Text& largest, const Text& smallest, const Text& count,
+                      const Text& intermediate, PlaceOptions& o) {
+  if (!ReadInRange(largest, -kPlaceLimit, kPlaceLimit, o.largest)) {
+    return u"Størstearten valgt for tilnærmingen skal være et heltall fra -100000 til 100000.";
+  }
+  if (!ReadSmallestPlace(smallest, o.smallest)) {
+    return u"Minstearten valgt for tilnærmingen skal være et heltall fra -100000 til 100000 "
+           u"eller en av bokstavene M, N, Å, I, V, W og X.";
+  }
+  if (!ReadInRange(count, 1, kPlaceLimit, o.count)) {
+    return u"Mengde arter ved tilnærmingen skal være et heltall fra 1 til 100000.";
+  }
+  if (!ReadInRange(intermediate, 0, kPlaceLimit, o.intermediate)) {
+    return u"Mengde tidelinger i utfallsarten ved mellomregning skal være et heltall fra 0 til "
+           u"100000.";
+  }
+  // The search for the leading place walks up from the smallest place.
+  if (o.smallest > o.largest) {
+    return u"Minstearten valgt for tilnærmingen kan ikke være større enn størstearten.";
+  }
+  return Text();
+}
+
+// The running state of one division: its fixed pieces, the trail (built only
+// when it is shown) and the line count of its evaluations.
+class Approximation {
+ public:
+  Approximation(const Text& a, const Text& b, const Text& sign, const Text& base,
+                const Text& showPlace, const Text& showTally, bool showTrail, long long places,
+                long long count, WorkBudget* budget)
+      : a_(Bracketed(a)),
+        b_(Bracketed(b)),
+        sign_(sign),
+        base_(base),
+        show_place_(showPlace),
+        show_tally_(showTally),
+        show_trail_(showTrail),
+        places_(places),
+        count_(count),
+        budget_(budget) {}
+
+  bool showing() const { return show_trail_; }
+  const Text& a() const { return a_; }
+  const Text& b() const { return b_; }
+  const Text& sign() const { return sign_; }
+  const Text& base() const { return base_; }
+  const Text& trail() const { return trail_; }
+  long long count() const { return count_; }
+
+  void Line(const Text& line) {
+    Spend(budget_, 1 + line.size());
+    trail_ += line + u"#";
+  }
+
+  // "+(y)=+(+(" factor "·" B[ ] ")-" A[ ] ")": the trial y = factor · b − a.
+  Text Trial(const Text& factor) const {
+    return u"+(y)=+(+(" + factor + u"·" + b_ + u")-" + a_ + u")";
+  }
+
+  // The value of a small equation; its lines join the trail, its count the
+  // line count.
+  Text Evaluate(const Text& equation) {
+    const Evaluation e = EvaluateExpressionParts(equation, base_, places_, show_place_, show_tally_,
+                                                 show_trail_, budget_);
+    trail_ += e.lines;
+    count_ += e.count;
+    return e.value;
+  }
+
+  // Evaluates the trial and compares y with zero: '>', '=' or '<'.
+  char16_t EvaluateTrial(const Text& factor) {
+    const Text c = CompareNumbers(Unbracketed(Evaluate(Trial(factor))), u"+0");
+    const char16_t mark = c == u"1" ? u'>' : (c == u"0" ? u'=' : u'<');
+    if (show_trail_) {
+      Line(u"+(y)" + Text(1, mark) + u"+(0)");
+      Line(Text());
+    }
+    return mark;
+  }
+
+ private:
+  Text a_;
+  Text b_;
+  Text sign_;
+  Text base_;
+  Text show_place_;
+  Text show_tally_;
+  bool show_trail_;
+  long long places_;
+  long long count_;
+  WorkBudget* budget_;
+  Text trail_;
+};
+
+void WriteHeader(Approximation& d, const Text& op) {
+  const Text& s = d.sign();
+  const Text task = u"(" + d.a() + op + d.b() + u")=";
+  d.Line(u"Tilnærming:");
+  d.Line(s + task + u"+(x)");
+  if (s == u"-") d.Line(u"+" + task + s + u"(x)");
+  d.Line(d.a() + u"=+(" + s + u"(x)·" + d.b() + u")");
+  d.Line(u"+(+(" + s + u"(x)·" + d.b() + u")-" + d.a() + u")=+(0)");
+  d.Line(u"+(+(" + s + u"(m)·" + d.b() + u")-" + d.a() + u")=+(y)");
+  d.Line(d.Trial(s + u"(m)"));
+  d.Line(Text());
+  d.Line(u"Gåger størstearten:");
+  d.Line(d.Trial(u"+(" + s + u"(p)/+(o))"));
+  d.Line(Text());
+}
+
+// The first phase: walks up from the smallest place while 10^K · b stays
+// below a and gives the leading place, the largest whose value times b does
+// not exceed a; or the message of a failure.
+Text FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leading) {
+  const Text& s = d.sign();
+  bool found = false;
+  bool overshoot = false;
+  long long k = o.smallest;
+  for (;;) {
+    if (d.showing()) {
+      d.Line(d.Trial(s + u"(" + s + u"(" + d.base() + u")/" + BracketedExponent(k) + u")"));
+    }
+    Text v = PlaceValue(DecimalText(k), s);
+    if (d.showing()) d.Line(d.Trial(s + Bracketed(v)));
+    if (s == u"-") {
+      v[0] = u'+';
+      if (d.showing()) d.Line(d.Trial(Bracketed(v)));
+    }
+    const char16_t c = d.EvaluateTrial(Bracketed(v));
+    if (c == u'>' && k == o.smallest) return u"Minstearten valgt for tilnærmingen er for stor.";
+    if (c == u'=') {
+      found = true;
+    } else if (c == u'>' && !overshoot && k - 1 >= o.smallest) {
+      // Too far: the place below is evaluated once more and is the leading one.
+      overshoot = true;
+      k -= 2;
+    } else if (c == u'<' && overshoot) {
+      found = true;
+    }
+    if (k == o.largest && !found) return u"Størstearten valgt for tilnærmingen er for liten.";
+    if (found) {
+      leading = k;
+      return Text();
+    }
+    ++k;
+  }
+}
+
+// The second phase: the digit of every place from the leading one down to the
+// lowest, each found by trying 0, 1, 2, … until y reaches zero or passes it.
+Text FindDigits(Approximation& d, long long leading, long long lowest) {
+  const Text& s = d.sign();
+  Text n = u"+(0)";
+  for (long long place = leading; place >= lowest; --place) {
+    const Text v = Bracketed(PlaceValue(DecimalText(place), u"+"));
+    long long digit = 0;
+    bool overshoot = false;
+    Text q;
+    for (;;) {
+      q = s + u"(" + DecimalText(digit) + u")";
+      if (d.showing()) {
+        d.Line(d.Trial(s + u"(+(" + q + u"·+(+(" + d.base() + u")/" + BracketedExponent(place) +
+                       u"))+" + n + u")"));
+      }
+      const Text factor = s + u"(+(" + q + u"·" + v + u")+" + n + u")";
+      if (d.showing()) d.Line(d.Trial(factor));
+      const char16_t c = d.EvaluateTrial(factor);
+      if (c == u'=' || (c == u'<' && overshoot)) break;
+      if (c == u'>' && !overshoot) {
+        overshoot = true;
+        --digit;
+      } else {
+        ++digit;
+      }
+    }
+    n = d.Evaluate(u"+(z)=+(" + n + u"++(" + q + u"·" + v + u"))");
+    if (d.showing()) d.Line(Text());
+  }
+  return n;
+}
+
+// The fractional part of value filled up with zeros to `places` digits (a
+// point is added when there is none and places is above 0).
+Text FillFraction(Text value, long long places) {
+  if (places <= 0) return value;
+  std::size_t point = value.find(u'.');
+  if (point == Text::npos) {
+    point = value.size();
+    value += u".";
+  }
+  const long long fraction = static_cast<long long>(value.size() - point - 1);
+  if (fraction < places) value.append(static_cast<std::size_t>(places - fraction), u'0');
+  return value;
+}
+
+// The quotient from the partial quotient n: its places from the leading place
+// k down to the lowest place p = k − count + 1 (count as set), rounded by the
+// place below p when rounding is on.
+Text FormQuotient(const Text& n, long long k, long long count, bool rounding, long long places) {
+  const Text value = Unbracketed(n);
+  const long long p = k - count + 1;
+  const std::size_t point = value.find(u'.');
+  if (p >= 1) {
+    // All places lie above the units: the whole number cut at p, rounded by
+    // the digit at p − 1, and M zeros after the point.
+    const Text whole = value.substr(0, point);  // sign and digits
+    const long long digits = static_cast<long long>(whole.size()) - 1;
+    const long long keep = digits - p + (rounding ? 1 : 0);
+    if (keep < 1) return FillFraction(whole.substr(0, 1) + u"0", places);
+    Text head = whole.substr(0, 1 + static_cast<std::size_t>(keep));
+    if (rounding) head = RoundLastDigit(head);
+    return FillFraction(head + Text(static_cast<std::size_t>(p), u'0'), places);
+  }
+  if (!rounding || point == Text::npos) return value;
+  // Rounded by the digit at p − 1, the lowest place computed, whatever zeros
+  // follow it; the value keeps one digit after the point less than n.
+  const Text cut = value.substr(0, point + 1 + static_cast<std::size_t>(1 - p));
+  return FillFraction(RoundLastDigit(cut), places - 1);
+}
+
+}  // namespace
+
+Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation, const Text& sign,
+                const Text& /*placeList*/, const Text& base, const Text& /*waitingOperands*/,
+                const Text& showPlaceCalculation, const Text& showTallyCalculation,
+                const Text& showApproximation, const Text& roundApproximation,
+                const Text& largestPlace, const Text& smallestPlace, const Text& placeCount,
+                const Text& intermediatePlaces, const Text& /*finalPlaces*/, const Text& lineCount,
+                Text* stopMessage, WorkBudget* budget) {
+  const Text kind = ClassifyDivision(dividend, divisor, sign);
+  if (kind != u"Tilnærming") return kind + u"&&" + lineCount;
+
+  const auto stop = [stopMessage](const Text& message) {
+    if (stopMessage != nullptr) *stopMessage = message;
+    return Text(u"Stogging");
+  };
+  PlaceOptions o;
+  if (const Text message =
+          ReadPlaceOptions(largestPlace, smallestPlace, placeCount, intermediatePlaces, o);
+      !message.empty()) {
+    return stop(message);
+  }
+  long long count = 0;
+  ReadDecimal(lineCount, count);
+  const bool rounding = roundApproximation == u"1";
+  Approximation d(dividend, divisor, sign, base, showPlaceCalculation, showTallyCalculation,
+                  showApproximation == u"1", o.intermediate, count, budget);
+
+  if (d.showing()) WriteHeader(d, operation);
+  long long k = 0;
+  if (const Text message = FindLeadingPlace(d, o, k); !message.empty()) return stop(message);
+  if (d.showing()) {
+    d.Line(Text());
+    d.Line(u"Størsteart:");
+    d.Line(u"(" + base + u")/" + BracketedExponent(k));
+    d.Line(Text());
+  }
+  // Under rounding one place more is computed, to round by.
+  const long long lowest = k - (o.count + (rounding ? 1 : 0)) + 1;
+  if (lowest < -o.intermediate) {
+    return stop(
+        u"Det må minst være like mange tidelinger i utfallsarten ved mellomregning som i mengde "
+        u"arter ved tilnærmingen. Det er trang for én art i tillegg når avrunding er valgt for "
+        u"tilnærmingen.");
+  }
+  if (d.showing()) {
+    d.Line(u"Gåger utfallet:");
+    d.Line(d.Trial(u"+(" + sign + u"(+(q)·+(+(p)/+(o)))++(n))"));
+    d.Line(Text());
+  }
+  const Text n = FindDigits(d, k, lowest);
+  const Text value = FormQuotient(n, k, o.count, rounding, o.intermediate);
+  return value + u"&" + d.trail() + u"&" + DecimalText(d.count());
+}
+
+}  // namespace jelk
