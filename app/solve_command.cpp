@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "checks/check_equation.h"
+#include "solve/calculation.h"
+#include "solve/output_lines.h"
 #include "solve/rearrangement.h"
 #include "solve/working_form.h"
 #include "text/work_budget.h"
@@ -24,9 +26,20 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
   if (!rearrangement.message.empty()) {
     return SolveOutcome::Message(std::move(rearrangement.message));
   }
-  // The calculation of the last rearrangement line and the output lines come
-  // here; they take the rearrangement list and its count.
+  Calculation calculation = Calculate(rearrangement.lines.back(), options, &budget);
+  switch (calculation.kind) {
+    case Calculation::Kind::kMessage:
+      return SolveOutcome::Message(std::move(calculation.message));
+    case Calculation::Kind::kStop:
+      return SolveOutcome::Stop(std::move(calculation.message));
+    case Calculation::Kind::kDone:
+      break;
+  }
   SolveOutcome outcome;
+  // The overview block joins the output here; until then it is left out.
+  outcome.lines =
+      BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
+                       calculation.resultLine, {}, options);
   outcome.keepOptionalSigns = options.keepOptionalSigns == u"1";
   return outcome;
 }

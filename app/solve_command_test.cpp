@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "solve/display_form.h"
+
 namespace jelk {
 namespace {
 
@@ -66,6 +68,86 @@ TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
   EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
   EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
   EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
+}
+
+SolveOptions Quiet() {
+  SolveOptions options;
+  options.showPlaceCalculation = Text(u"0");
+  options.showTallyCalculation = Text(u"0");
+  return options;
+}
+
+TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
+  const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
+  ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
+  EXPECT_FALSE(outcome.keepOptionalSigns);
+  const std::vector<Text> raw = {
+      u"Jelk:",
+      u"+(+(x)++(3))=+(5)",
+      u"Utfall:",
+      u"+(x)=+(2.000)",
+      u"",
+      u"Skaping:",
+      u"+(+(x)++(3))=+(5)",
+      u"+++(x)=+(+(5)-+++(3))",
+      u"++(x)=+(+(5)-+++(3))",
+      u"+(x)=+(+(5)-+++(3))",
+      u"+(x)=+(+(5)-++(3))",
+      u"+(x)=+(+(5)-+(3))",
+      u"",
+      u"Regning:",
+      u"+(x)=",
+      u"+(+(5)-+(3))=",
+      u"++(2.000)=",
+      u"+(2.000)",
+      u"",
+      u"Utfall:",
+      u"+(x)=+(2.000)",
+  };
+  EXPECT_EQ(outcome.lines, raw);
+  const std::vector<Text> shown = {
+      u"Jelk:", u"x+3=5",    u"Utfall:", u"x=2.000", u"",      u"Skaping:", u"x+3=5",   u"x=5-3",
+      u"",      u"Regning:", u"x=",      u"5-3=",    u"2.000", u"",         u"Utfall:", u"x=2.000",
+  };
+  EXPECT_EQ(BuildPanelLines(outcome.lines, u"0"), shown);
+
+  // Blanks change nothing; the default options show the step under its heading.
+  EXPECT_EQ(SolveEquation(u" x + 3 = 5", Quiet()).lines, raw);
+  const SolveOutcome shownWork = SolveEquation(u"x+3=5", SolveOptions());
+  EXPECT_EQ(shownWork.lines.back(), u"+(x)=+(2.000)");
+  EXPECT_EQ(shownWork.lines[3], u"+(x)=+(2.000)");
+  EXPECT_EQ(shownWork.lines[16], u"");
+  EXPECT_EQ(shownWork.lines[17], u"Fratrekking:");
+}
+
+TEST(SolveEquation, ASingleNumberSideHasNoStep) {
+  const std::vector<Text> expected = {
+      u"Jelk:", u"+(x)=+(5)", u"Utfall:", u"+(x)=+(5)", u"", u"Skaping:", u"+(x)=+(5)",
+      u"",      u"Regning:",  u"+(x)=",   u"+(5)",      u"", u"Utfall:",  u"+(x)=+(5)",
+  };
+  EXPECT_EQ(SolveEquation(u"x=5", SolveOptions()).lines, expected);
+  std::vector<Text> swapped = expected;
+  swapped[1] = u"+(5)=+(x)";
+  EXPECT_EQ(SolveEquation(u"5=x", SolveOptions()).lines, swapped);
+  EXPECT_EQ(BuildPanelLines(expected, u"0")[3], u"x=5");
+}
+
+TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
+  const SolveOutcome root = SolveEquation(u"x=-8\\3", SolveOptions());
+  EXPECT_EQ(root.kind, SolveOutcome::Kind::kMessage);
+  EXPECT_EQ(root.message,
+            u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.");
+  EXPECT_TRUE(root.lines.empty());
+
+  const SolveOutcome stop = SolveEquation(u"x=0.001:1", SolveOptions());
+  EXPECT_EQ(stop.kind, SolveOutcome::Kind::kStop);
+  EXPECT_EQ(stop.message, u"Minstearten valgt for tilnærmingen er for stor.");
+  EXPECT_TRUE(stop.lines.empty());
+
+  const SolveOutcome zero = SolveEquation(u"x=6:0", SolveOptions());
+  ASSERT_EQ(zero.kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(zero.lines.back(), u"+(x)=Ingen utfall.");
+  EXPECT_EQ(BuildPanelLines(zero.lines, u"0").back(), u"x=Ingen utfall.");
 }
 
 TEST(SolveOptions, DefaultsAreTheWindowsDefaults) {

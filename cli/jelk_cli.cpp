@@ -1,0 +1,143 @@
+#include "cli/jelk_cli.h"
+
+#include <string_view>
+
+#include "app/solve_command.h"
+#include "solve/display_form.h"
+
+namespace jelk {
+namespace {
+
+struct OptionField {
+  std::string_view name;
+  Text SolveOptions::*field;
+};
+
+constexpr OptionField kOptionFields[] = {
+    {"intermediate-places", &SolveOptions::intermediatePlaces},
+    {"final-places", &SolveOptions::finalPlaces},
+    {"largest-place", &SolveOptions::largestPlace},
+    {"smallest-place", &SolveOptions::smallestPlace},
+    {"place-count", &SolveOptions::placeCount},
+    {"round-approximation", &SolveOptions::roundApproximation},
+    {"round-final", &SolveOptions::roundFinal},
+    {"show-place-calculation", &SolveOptions::showPlaceCalculation},
+    {"show-tally-calculation", &SolveOptions::showTallyCalculation},
+    {"show-approximation", &SolveOptions::showApproximation},
+    {"show-overview", &SolveOptions::showOverview},
+    {"keep-optional-signs", &SolveOptions::keepOptionalSigns},
+};
+
+CliArguments UsageError(std::string error) {
+  CliArguments arguments;
+  arguments.kind = CliArguments::Kind::kUsageError;
+  arguments.error = std::move(error);
+  return arguments;
+}
+
+const OptionField* FindOption(std::string_view name) {
+  for (const OptionField& option : kOptionFields) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
+  CliArguments read;
+  bool optionsEnded = false;
+  bool haveEquation = false;
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    const std::string& argument = arguments[k];
+    if (haveEquation) return UsageError("unexpected argument after the equation: " + argument);
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || !argument.starts_with("--")) {
+      read.equation = FromUtf8(argument);
+      haveEquation = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+    if (name == "help") {
+      if (equals != std::string::npos) return UsageError("--help takes no value");
+      read.kind = CliArguments::Kind::kHelp;
+      return read;
+    }
+    const OptionField* option = FindOption(name);
+    if (option == nullptr) return UsageError("unknown option --" + name);
+    std::string value;
+    if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (k + 1 < arguments.size()) {
+      value = arguments[++k];
+    } else {
+      return UsageError("option --" + name + " needs a value");
+    }
+    read.options.*(option->field) = FromUtf8(value);
+  }
+  if (!haveEquation) return UsageError("no equation given");
+  return read;
+}
+
+std::string CliUsage() {
+  return R"(Usage: jelk-cli [OPTIONS] [--] EQUATION
+
+Solves EQUATION for x and prints the lines of the worked solution, as the
+output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
+
+Options, each with a value, as --name VALUE or --name=VALUE (flags are 1 or 0):
+  --intermediate-places N       fractional places of intermediate results (3)
+  --final-places N              fractional places of each group's last result (3)
+  --largest-place N             largest place of a quotient's approximation (20)
+  --smallest-place N            smallest place of a quotient's approximation (-2)
+  --place-count N               number of places of a quotient (3)
+  --round-approximation 0|1     round a quotient by one extra place (0)
+  --round-final 0|1             round each group's last result (0)
+  --show-place-calculation 0|1  show the calculation of digits at their places (1)
+  --show-tally-calculation 0|1  show the calculation of single digits by strokes (1)
+  --show-approximation 0|1      show the approximation of quotients (0)
+  --show-overview 0|1           end with the overview of the equation's parts (0)
+  --keep-optional-signs 0|1     show every line with all its signs and parentheses (0)
+  --help                        print this help
+  --                            end of the options: the next argument is the equation
+
+Exit status: 0 solved; 1 the equation or the options are refused (message on
+standard error); 2 the approximation of a quotient stopped (message on standard
+error); 64 the command line is wrong.
+)";
+}
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CliArguments read = ReadCliArguments(arguments);
+  switch (read.kind) {
+    case CliArguments::Kind::kHelp:
+      out << CliUsage();
+      return kExitLines;
+    case CliArguments::Kind::kUsageError:
+      err << "jelk-cli: " << read.error << "\n\n" << CliUsage();
+      return kExitUsage;
+    case CliArguments::Kind::kSolve:
+      break;
+  }
+  const SolveOutcome outcome = SolveEquation(read.equation, read.options);
+  switch (outcome.kind) {
+    case SolveOutcome::Kind::kMessage:
+      err << ToUtf8(outcome.message) << '\n';
+      return kExitMessage;
+    case SolveOutcome::Kind::kStop:
+      err << ToUtf8(outcome.message) << '\n';
+      return kExitStop;
+    case SolveOutcome::Kind::kLines:
+      break;
+  }
+  const std::vector<Text> shown =
+      BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0");
+  for (const Text& line : shown) out << ToUtf8(line) << '\n';
+  return kExitLines;
+}
+
+}  // namespace jelk

@@ -1,0 +1,114 @@
+#include "cli/jelk_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace jelk {
+namespace {
+
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunWith(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunCli(arguments, out, err);
+  return CliRun{code, out.str(), err.str()};
+}
+
+TEST(ReadCliArguments, EveryOptionGoesUnchangedIntoItsField) {
+  const CliArguments read = ReadCliArguments({
+      "--intermediate-places",
+      "4",
+      "--final-places=5",
+      "--largest-place",
+      "6",
+      "--smallest-place=-3",
+      "--place-count",
+      "abc",
+      "--round-approximation",
+      "1",
+      "--round-final=1",
+      "--show-place-calculation",
+      "0",
+      "--show-tally-calculation=0",
+      "--show-approximation",
+      "1",
+      "--show-overview=1",
+      "--keep-optional-signs",
+      " 1",
+      "x=5",
+  });
+  ASSERT_EQ(read.kind, CliArguments::Kind::kSolve);
+  EXPECT_EQ(read.equation, u"x=5");
+  const SolveOptions& o = read.options;
+  EXPECT_EQ(o.intermediatePlaces, u"4");
+  EXPECT_EQ(o.finalPlaces, u"5");
+  EXPECT_EQ(o.largestPlace, u"6");
+  EXPECT_EQ(o.smallestPlace, u"-3");
+  EXPECT_EQ(o.placeCount, u"abc");
+  EXPECT_EQ(o.roundApproximation, u"1");
+  EXPECT_EQ(o.roundFinal, u"1");
+  EXPECT_EQ(o.showPlaceCalculation, u"0");
+  EXPECT_EQ(o.showTallyCalculation, u"0");
+  EXPECT_EQ(o.showApproximation, u"1");
+  EXPECT_EQ(o.showOverview, u"1");
+  EXPECT_EQ(o.keepOptionalSigns, u" 1");
+  EXPECT_EQ(o.intermediateBase, u"A");
+  EXPECT_EQ(o.finalBase, u"A");
+}
+
+TEST(ReadCliArguments, TheEquationIsTheFirstArgumentWithoutTwoDashes) {
+  EXPECT_EQ(ReadCliArguments({"-x=5"}).equation, u"-x=5");
+  EXPECT_EQ(ReadCliArguments({"--", "--x=5"}).equation, u"--x=5");
+  EXPECT_EQ(ReadCliArguments({"--final-places", "--", "x=5"}).options.finalPlaces, u"--");
+  EXPECT_EQ(ReadCliArguments({"x·2=5"}).equation, u"x·2=5");
+  EXPECT_EQ(ReadCliArguments({""}).kind, CliArguments::Kind::kSolve);
+  EXPECT_EQ(ReadCliArguments({"--help"}).kind, CliArguments::Kind::kHelp);
+  EXPECT_EQ(ReadCliArguments({"--round-final", "1", "--help", "x"}).kind,
+            CliArguments::Kind::kHelp);
+}
+
+TEST(RunCli, UsageErrorsSayWhatIsWrongAndShowTheUsage) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "jelk-cli: no equation given\n"},
+      {{"--"}, "jelk-cli: no equation given\n"},
+      {{"--final-places", "2"}, "jelk-cli: no equation given\n"},
+      {{"x=5", "y"}, "jelk-cli: unexpected argument after the equation: y\n"},
+      {{"x=5", "--help"}, "jelk-cli: unexpected argument after the equation: --help\n"},
+      {{"--colour", "1", "x=5"}, "jelk-cli: unknown option --colour\n"},
+      {{"--intermediate-base=B", "x=5"}, "jelk-cli: unknown option --intermediate-base\n"},
+      {{"x=5", "--final-places"},
+       "jelk-cli: unexpected argument after the equation: --final-places\n"},
+      {{"--final-places"}, "jelk-cli: option --final-places needs a value\n"},
+      {{"--help=1"}, "jelk-cli: --help takes no value\n"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    const CliRun run = RunWith(arguments);
+    EXPECT_EQ(run.code, kExitUsage) << error;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, error + "\n" + CliUsage());
+  }
+}
+
+TEST(RunCli, HelpGoesToStandardOutput) {
+  const CliRun run = RunWith({"--help"});
+  EXPECT_EQ(run.code, kExitLines);
+  EXPECT_EQ(run.out, CliUsage());
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(CliUsage().starts_with("Usage: jelk-cli [OPTIONS] [--] EQUATION\n"));
+}
+
+TEST(RunCli, AMessageGoesToStandardErrorWithExitOne) {
+  const CliRun run = RunWith({"x=y"});
+  EXPECT_EQ(run.code, kExitMessage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Jelket skal minst ha ett innfallig kest.\n");
+}
+
+}  // namespace
+}  // namespace jelk

@@ -1,0 +1,167 @@
+#include "solve/display_form.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace jelk {
+namespace {
+
+// The characters of a number or a letter, and the signs an optional "+" can
+// follow.
+constexpr TextView kBodyCharacters = u"0123456789ABCDEFGHK.mnopqxyzI";
+constexpr TextView kSignsBeforePlus = u"+-·:/\\=><";
+
+// The 1-based position of the first c in t, or 0 when t has none, so that the
+// position before it lies outside the text.
+std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
+  const std::size_t index = t.find(c);
+  return index == Text::npos ? 0 : static_cast<std::ptrdiff_t>(index) + 1;
+}
+
+void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
+
+// The character k places before the last one of the scanned part, or none.
+char16_t Back(const Text& scanned, std::size_t k) {
+  return k < scanned.size() ? scanned[scanned.size() - 1 - k] : u'\0';
+}
+
+// Removes a "(" before the body character at the scan position, and a "+"
+// that stands between two "(" (the two forms the scan of DropOptionalPlus
+// rewrites). Gives true when it removed something.
+bool DropPlusBeforeParenthesis(Text& scanned) {
+  bool removed = false;
+  for (int twice = 0; twice < 2; ++twice) {
+    if (Back(scanned, 0) == u'(' && Back(scanned, 2) == u'+' && Back(scanned, 3) == u'(') {
+      scanned.erase(scanned.size() - 2, 1);
+      removed = true;
+    }
+  }
+  if (Back(scanned, 0) == u'(' && Back(scanned, 1) == u'+' && Back(scanned, 2) == u'(') {
+    scanned.erase(scanned.size() - 2, 1);
+    removed = true;
+  }
+  return removed;
+}
+
+// The rewrite of one raw line for the panel; a line that ends with "=" is
+// completed with a right side for the rewriting and loses it again after.
+Text ShowLine(const Text& line) {
+  if (line.size() <= 1 || !IsOneOf(line.front(), u"+-(")) return line;
+  if (line.back() != u'=') return DisplayForm(line);
+  Text shown = DisplayForm(line + u"+(0)");
+  if (!shown.empty()) shown.pop_back();
+  return shown;
+}
+
+// Drops a line that is the next line with one more character at its end; the
+// line that moves up is not compared again.
+std::vector<Text> DropLinesWithOneCharacterMore(std::vector<Text> lines) {
+  std::vector<Text> kept;
+  kept.reserve(lines.size());
+  std::size_t k = 0;
+  while (k < lines.size()) {
+    const Text& line = lines[k];
+    if (k + 1 < lines.size() && line.size() > 1 &&
+        TextView(line).substr(0, line.size() - 1) == lines[k + 1]) {
+      kept.push_back(std::move(lines[k + 1]));
+      k += 2;
+    } else {
+      kept.push_back(std::move(lines[k]));
+      k += 1;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+Text DropOptionalPlus(Text t) {
+  if (t.empty()) return t;
+  for (std::ptrdiff_t position : {3, 2, 1}) {
+    if (CharAt(t, position) == u'+') RemoveAt(t, position);
+  }
+  if (t.empty()) return t;
+  // The scan looks at and removes characters only at and before its position
+  // i, so the characters up to i are held in `scanned` and the rest is read in
+  // order: every test is a look at the end of `scanned`.
+  Text scanned;
+  scanned.reserve(t.size());
+  std::size_t next = 0;
+  do {
+    scanned.push_back(t[next++]);
+    // Block A: 29 rounds; a round that removes nothing leaves the text as the
+    // later rounds would find it, so they can be skipped.
+    for (int round = 0; round < 29 && DropPlusBeforeParenthesis(scanned); ++round) {
+    }
+    // Block B: of the signs it runs through only "+" itself can match.
+    if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 2), kSignsBeforePlus)) {
+      scanned.pop_back();
+    }
+    if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 1), kSignsBeforePlus)) {
+      scanned.pop_back();
+    }
+  } while (next < t.size());
+  return scanned;
+}
+
+Text DropOptionalParentheses(Text t) {
+  if (t.empty()) return t;
+  std::ptrdiff_t equals = FirstPosition(t, u'=');
+  std::ptrdiff_t open = FirstPosition(t, u'(');
+  if (equals > 0 && CharAt(t, equals - 1) == u')' && CharAt(t, open - 1) != u'-') {
+    RemoveAt(t, equals - 1);
+  }
+  open = FirstPosition(t, u'(');
+  if (open > 0 && CharAt(t, open - 1) != u'-') RemoveAt(t, open);
+  equals = FirstPosition(t, u'=');
+  const std::ptrdiff_t afterEquals = equals > 0 ? equals + 1 : 1;
+  if (!t.empty() && t.back() == u')' && CharAt(t, afterEquals) == u'(') t.pop_back();
+  equals = FirstPosition(t, u'=');
+  if (equals > 0 && CharAt(t, equals + 1) == u'(') RemoveAt(t, equals + 1);
+
+  // Both scans hold the characters before position i in `scanned`; the
+  // character at i is t[next]. The scan ends once i reaches the length.
+  {
+    Text scanned;
+    std::size_t next = 0;
+    while (next < t.size()) {
+      for (char16_t c : kBodyCharacters) {
+        if (next < t.size() && t[next] == c && !scanned.empty() && scanned.back() == u'(') {
+          scanned.back() = t[next++];  // the "(" goes, the body character moves up
+        }
+      }
+      if (t.size() - next <= 1) break;
+      scanned.push_back(t[next++]);
+    }
+    scanned.append(t, next);
+    t = std::move(scanned);
+  }
+  {
+    Text scanned;
+    std::size_t next = 0;
+    while (next < t.size()) {
+      for (char16_t c : kBodyCharacters) {
+        if (next + 1 < t.size() && t[next] == c && t[next + 1] == u')') {
+          scanned.push_back(t[next]);  // i moves on past the removed ")"
+          next += 2;
+        }
+      }
+      if (t.size() - next <= 1) break;
+      scanned.push_back(t[next++]);
+    }
+    scanned.append(t, next);
+    t = std::move(scanned);
+  }
+  return t;
+}
+
+Text DisplayForm(const Text& line) { return DropOptionalParentheses(DropOptionalPlus(line)); }
+
+std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns) {
+  if (keepOptionalSigns == u"1") return rawLines;
+  for (Text& line : rawLines) line = ShowLine(line);
+  rawLines.erase(std::unique(rawLines.begin(), rawLines.end()), rawLines.end());
+  return DropLinesWithOneCharacterMore(std::move(rawLines));
+}
+
+}  // namespace jelk

@@ -1,0 +1,87 @@
+#include "solve/display_form.h"
+
+#include <gtest/gtest.h>
+
+namespace jelk {
+namespace {
+
+TEST(DisplayForm, EveryRowOfTheDisplayTable) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"+(+(x)++(3))=+(5)", u"x+3=5"},
+      {u"+(-(x)++(3))=+(5)", u"-x+3=5"},
+      {u"+(x)=+(+(5)-+++(3))", u"x=5-3"},
+      {u"+(x)=-(+(5)-+(3))", u"x=-(5-3)"},
+      {u"+(+(+(x)++(3))·+(2))=+(10)", u"(x+3)·2=10"},
+      {u"-(+(x)++(3))=+(5)", u"-(x+3)=5"},
+      {u"+(x)=+(+(10):+(+(2)++(3)))", u"x=10:(2+3)"},
+      {u"+(x)=+(2.000)", u"x=2.000"},
+      {u"+(3)", u"3"},
+      {u"-(5)", u"-5"},
+      {u"+(+(x)++(3))", u"x+3"},
+  };
+  for (const auto& [line, shown] : cases) {
+    EXPECT_EQ(DisplayForm(line), shown) << ToUtf8(line);
+  }
+}
+
+TEST(DisplayForm, TheTwoRemovalsSeparately) {
+  EXPECT_EQ(DropOptionalPlus(u"+(x)=+(+(5)-+++(3))"), u"(x)=((5)-(3))");
+  EXPECT_EQ(DropOptionalPlus(u"+++(x)=+(+(5)-+++(3))"), u"(x)=((5)-(3))");
+  EXPECT_EQ(DropOptionalPlus(u"+(+(12.5)·-(3))"), u"((12.5)·-(3))");
+  EXPECT_EQ(DropOptionalParentheses(u"(x)=((5)-(3))"), u"x=5-3");
+  EXPECT_EQ(DropOptionalPlus(u""), u"");
+  EXPECT_EQ(DropOptionalPlus(u"+"), u"");
+  EXPECT_EQ(DropOptionalParentheses(u""), u"");
+  EXPECT_EQ(DropOptionalParentheses(u"("), u"");
+  EXPECT_EQ(DropOptionalParentheses(u")"), u")");
+}
+
+TEST(BuildPanelLines, TheWorkedSolutionOfXPlusThree) {
+  const std::vector<Text> raw = {
+      u"Jelk:",
+      u"+(+(x)++(3))=+(5)",
+      u"Utfall:",
+      u"+(x)=+(2.000)",
+      u"",
+      u"Skaping:",
+      u"+(+(x)++(3))=+(5)",
+      u"+++(x)=+(+(5)-+++(3))",
+      u"++(x)=+(+(5)-+++(3))",
+      u"+(x)=+(+(5)-+++(3))",
+      u"+(x)=+(+(5)-++(3))",
+      u"+(x)=+(+(5)-+(3))",
+      u"",
+      u"Regning:",
+      u"+(x)=",
+      u"+(+(5)-+(3))=",
+      u"++(2.000)=",
+      u"+(2.000)",
+      u"",
+      u"Utfall:",
+      u"+(x)=+(2.000)",
+  };
+  const std::vector<Text> shown = {
+      u"Jelk:", u"x+3=5",    u"Utfall:", u"x=2.000", u"",      u"Skaping:", u"x+3=5",   u"x=5-3",
+      u"",      u"Regning:", u"x=",      u"5-3=",    u"2.000", u"",         u"Utfall:", u"x=2.000",
+  };
+  EXPECT_EQ(BuildPanelLines(raw, u"0"), shown);
+  EXPECT_EQ(BuildPanelLines(raw, u"1"), raw);
+}
+
+TEST(BuildPanelLines, LinesThatAreNeverRewritten) {
+  const std::vector<Text> raw = {u"Mengde kest: 2", u"", u"Ingen utfall.", u"+", u"=", u"-",
+                                 u"Ingen utfall."};
+  EXPECT_EQ(BuildPanelLines(raw, u"0"), raw);
+}
+
+TEST(BuildPanelLines, RepeatsAndLinesWithOneCharacterMore) {
+  // Only neighbours merge; the line that moves up after a drop is not compared
+  // with the line after it.
+  const std::vector<Text> raw = {u"a", u"a", u"a", u"b", u"a", u"ab=", u"ab", u"ab"};
+  EXPECT_EQ(BuildPanelLines(raw, u"0"), (std::vector<Text>{u"a", u"b", u"a", u"ab"}));
+  const std::vector<Text> chain = {u"abc", u"ab", u"a"};
+  EXPECT_EQ(BuildPanelLines(chain, u"0"), (std::vector<Text>{u"ab", u"a"}));
+}
+
+}  // namespace
+}  // namespace jelk

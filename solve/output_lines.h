@@ -1,0 +1,18 @@
+// The raw output lines of a solve, in working-form notation.
+#pragma once
+
+#include <vector>
+
+#include "solve/solve_options.h"
+#include "text/text.h"
+
+namespace jelk {
+
+// "Jelk:" with the working form and the result, the "Skaping:" block, the
+// "Regning:" block, "Utfall:" with the result and, when showOverview is "1",
+// the overview lines (which begin with their empty line and "Oppløsing:").
+std::vector<Text> BuildOutputLines(const Text& workingForm, std::vector<Text> rearrangementLines,
+                                   std::vector<Text> calculationLines, const Text& resultLine,
+                                   std::vector<Text> overviewLines, const SolveOptions& options);
+
+}  // namespace jelk

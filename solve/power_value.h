@@ -1,0 +1,24 @@
+// Powers and roots, computed in binary floating point and written back as a
+// digit string.
+#pragma once
+
+#include "text/text.h"
+
+namespace jelk {
+
+// first "/" second is first to the power of second; first "\" second is the
+// second-th root of first (first to the power of one divided by second). The
+// caller refuses the root of a negative number before. A result that is not a
+// finite number, as for 0/-1, gives "Ingen utfall.".
+Text EvaluatePower(const Text& first, char16_t operation, const Text& second);
+
+// A finite number with up to 15 significant digits in plain decimal, never
+// with an exponent, "+" in front unless negative: 1e20 is
+// +100000000000000000000, and zero is +0.
+Text WriteFloatingValue(double value);
+
+// Reads a signed decimal number; numbers beyond the range of a double become
+// infinite, and those too small for it zero.
+double ReadFloatingValue(const Text& number);
+
+}  // namespace jelk
