@@ -6,6 +6,7 @@
 #include "checks/check_equation.h"
 #include "solve/calculation.h"
 #include "solve/output_lines.h"
+#include "solve/overview.h"
 #include "solve/rearrangement.h"
 #include "solve/working_form.h"
 #include "text/work_budget.h"
@@ -21,7 +22,6 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
   if (Text message = CheckWorkingForm(workingForm); !message.empty()) {
     return SolveOutcome::Message(std::move(message));
   }
-  // The overview counts of the working form come here.
   Rearrangement rearrangement = Rearrange(workingForm, &budget);
   if (!rearrangement.message.empty()) {
     return SolveOutcome::Message(std::move(rearrangement.message));
@@ -35,11 +35,17 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
     case Calculation::Kind::kDone:
       break;
   }
+  // The overview is counted only when it is shown; it needs the counts of the
+  // rearrangement and the calculation, the division's counted lines included.
+  std::vector<Text> overviewLines;
+  if (options.showOverview == u"1") {
+    overviewLines = OverviewLines(CountOverview(workingForm, DecimalText(rearrangement.count),
+                                                DecimalText(calculation.count), &budget));
+  }
   SolveOutcome outcome;
-  // The overview block joins the output here; until then it is left out.
   outcome.lines =
       BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
-                       calculation.resultLine, {}, options);
+                       calculation.resultLine, std::move(overviewLines), options);
   outcome.keepOptionalSigns = options.keepOptionalSigns == u"1";
   return outcome;
 }

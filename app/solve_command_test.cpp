@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "solve/display_form.h"
 
 namespace jelk {
@@ -148,6 +150,24 @@ TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
   ASSERT_EQ(zero.kind, SolveOutcome::Kind::kLines);
   EXPECT_EQ(zero.lines.back(), u"+(x)=Ingen utfall.");
   EXPECT_EQ(BuildPanelLines(zero.lines, u"0").back(), u"x=Ingen utfall.");
+}
+
+TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
+  SolveOptions options;
+  options.showPlaceCalculation = Text(u"0");
+  options.showTallyCalculation = Text(u"0");
+  const std::size_t without = SolveEquation(u"3-(x+1)=5", options).lines.size();
+  options.showOverview = Text(u"1");
+  const std::vector<Text> lines = SolveEquation(u"3-(x+1)=5", options).lines;
+  ASSERT_GT(lines.size(), without + 2);
+  EXPECT_EQ(lines[without - 1], u"+(x)=-(3.000)");
+  EXPECT_EQ(lines[without], u"");
+  EXPECT_EQ(lines[without + 1], u"Oppløsing:");
+  // The two counts that come from the later phases: twelve rearrangement
+  // lines, and the calculation's lines after its first two.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde skapinger: 12"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde regninger: 3"), lines.end());
+  EXPECT_EQ(lines.back(), u"+(5)");
 }
 
 TEST(SolveOptions, DefaultsAreTheWindowsDefaults) {
