@@ -4,15 +4,13 @@
 
 #include <array>
 
+#include "text/notation.h"
 #include "text/text.h"
 
 namespace jelk {
 
 // The digit alphabet, the point and the letters that the number checks treat
 // as part of a number.
-inline constexpr TextView kNumberCharacters = u"0123456789ABCDEFGHK.xyz";
-inline constexpr TextView kOperationSigns = u"+-·:/\\";
-inline constexpr TextView kSigns = u"+-";
 
 // The text left of the first "=" and the text right of it; without an "=" the
 // whole equation is the left side.

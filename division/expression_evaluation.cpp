@@ -6,11 +6,10 @@
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
 #include "text/bracket_table.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
-
-constexpr TextView kOperators = u"+-·:/\\";
 
 bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
 
@@ -167,7 +166,7 @@ void ReadOperands(const Text& r, const std::vector<Group>& children, std::vector
     const char16_t sign = child.open > 0 ? r[child.open - 1] : u'+';
     operands.push_back(Text(1, sign) + r.substr(child.open + 1, child.close - child.open - 1));
     const char16_t after = CharAt(r, static_cast<std::ptrdiff_t>(child.close) + 2);
-    if (IsOneOf(after, kOperators)) operators.push_back(after);
+    if (IsOneOf(after, kOperationSigns)) operators.push_back(after);
   }
 }
 

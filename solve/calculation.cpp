@@ -10,6 +10,7 @@
 #include "solve/result_forming.h"
 #include "steps/operation_steps.h"
 #include "text/bracket_table.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
@@ -27,7 +28,6 @@ constexpr char16_t kFinalPlacesMessage[] =
 // rearrangement never hands one over.
 constexpr char16_t kUnreadableSideMessage[] =
     u"I denne utgaven av jelkforskriften kan ikke dette halvjelket regnes ut.";
-constexpr TextView kOperationSigns = u"+-·:/\\";
 
 // A child of the group being evaluated: +(12.5) is the sign "+" and the
 // digits 12.5.

@@ -7,13 +7,11 @@
 
 #include "text/bracket_table.h"
 #include "text/character_runs.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
 
-constexpr TextView kNumberCharacters = u"0123456789ABCDEFGHK.xyz";
-constexpr TextView kOperationSigns = u"+-·:/\\=";
-constexpr TextView kSigns = u"+-";
 constexpr TextView kLetters = u"abcdefghijklmnopqrstuvwxyzæøå";
 constexpr TextView kLuferLetters = u"mnopqrstuvw";
 constexpr TextView kUnknowns = u"xyzæøå";
@@ -92,7 +90,7 @@ void ListKest(TextView w, Overview& overview, ListWriter& writer) {
 }
 
 void ListGjerninger(TextView skeleton, Overview& overview, ListWriter& writer) {
-  const std::vector<Run> runs = FindRuns(kOperationSigns, skeleton, true);
+  const std::vector<Run> runs = FindRuns(kOperationSignsWithEquals, skeleton, true);
   for (const Run& run : runs) {
     writer.Add(overview.gjerningList, Text(skeleton.substr(run.start, run.length)));
   }

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "text/notation.h"
+
 namespace jelk {
 namespace {
 
-constexpr TextView kSigns = u"+-";
-constexpr TextView kOperations = u"+-·:/\\";
 constexpr TextView kSumOperations = u"+-";
 
 constexpr char16_t kUnknownAsExponent[] =
@@ -75,7 +75,7 @@ bool JoinedOnlyBy(const std::vector<Child>& children, TextView operations) {
 // Whether each child has a sign and each operation is one of the notation's.
 bool IsReadable(const std::vector<Child>& children) {
   for (const Child& child : children) {
-    if (!IsSign(CharAt(child.group, 1)) || !IsOneOf(child.operation, kOperations)) return false;
+    if (!IsSign(CharAt(child.group, 1)) || !IsOneOf(child.operation, kOperationSigns)) return false;
   }
   return true;
 }

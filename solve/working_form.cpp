@@ -5,13 +5,10 @@
 
 #include "text/bracket_table.h"
 #include "text/character_runs.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
-
-constexpr TextView kNumberCharacters = u"0123456789ABCDEFGHK.xyz";
-constexpr TextView kOperationSigns = u"+-·:/\\";
-constexpr TextView kOperationsWithEquals = u"+-·:/\\=";
 
 constexpr char16_t kEmptySide[] =
     u"I denne utgaven av jelkforskriften kan ikke et halvjelk være tomt.";
@@ -125,7 +122,7 @@ class BracketChain {
 bool NeedsSign(const Text& before) {
   if (before.empty()) return true;
   if (before.back() == u'(') return true;
-  return before.size() >= 3 && IsOneOf(before.back(), kOperationsWithEquals) &&
+  return before.size() >= 3 && IsOneOf(before.back(), kOperationSignsWithEquals) &&
          before[before.size() - 2] == u')';
 }
 

@@ -1,0 +1,15 @@
+// The character sets of the equation notation, shared by the checks, the
+// working form and everything that reads it.
+#pragma once
+
+#include "text/text.h"
+
+namespace jelk {
+
+// The digit alphabet, the point and the letters that stand for unknowns.
+inline constexpr TextView kNumberCharacters = u"0123456789ABCDEFGHK.xyz";
+inline constexpr TextView kOperationSigns = u"+-·:/\\";
+inline constexpr TextView kOperationSignsWithEquals = u"+-·:/\\=";
+inline constexpr TextView kSigns = u"+-";
+
+}  // namespace jelk
