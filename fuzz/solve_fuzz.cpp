@@ -1,0 +1,46 @@
+// Fuzzes the solve command: the input is the equation and then the option
+// fields, one a line, in the order of SolveOptions; a field that is not given
+// keeps its default. Every outcome must be well formed.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/solve_command.h"
+
+namespace {
+
+// The option fields in the order the input gives them.
+jelk::Text* Field(jelk::SolveOptions& o, std::size_t i) {
+  jelk::Text* const fields[] = {
+      &o.intermediatePlaces,   &o.finalPlaces,        &o.largestPlace, &o.smallestPlace,
+      &o.placeCount,           &o.roundApproximation, &o.roundFinal,   &o.showPlaceCalculation,
+      &o.showTallyCalculation, &o.showApproximation,  &o.showOverview, &o.keepOptionalSigns,
+      &o.intermediateBase,     &o.finalBase,
+  };
+  return i < std::size(fields) ? fields[i] : nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t end = input.find('\n');
+  const jelk::Text equation = jelk::FromUtf8(input.substr(0, end));
+  jelk::SolveOptions options;
+  input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+  for (std::size_t i = 0; !input.empty(); ++i) {
+    jelk::Text* field = Field(options, i);
+    if (field == nullptr) break;
+    const std::size_t stop = input.find('\n');
+    *field = jelk::FromUtf8(input.substr(0, stop));
+    input = stop == std::string_view::npos ? std::string_view() : input.substr(stop + 1);
+  }
+
+  const jelk::SolveOutcome outcome = jelk::SolveEquation(equation, options);
+  const bool wellFormed = outcome.kind == jelk::SolveOutcome::Kind::kLines
+                              ? !outcome.lines.empty()
+                              : !outcome.message.empty();
+  if (!wellFormed) std::abort();
+  return 0;
+}
