@@ -1,0 +1,57 @@
+// Whole solves, from the equation text to the lines the panel shows. A sum of
+// n ones writes lines that grow with n, so its cost should grow with what is
+// written: the counters "lines" and "characters" show how much that is.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+#include "app/solve_command.h"
+#include "solve/display_form.h"
+
+namespace jelk {
+namespace {
+
+void RunSolve(benchmark::State& state, const Text& equation, const SolveOptions& options) {
+  std::size_t lines = 0;
+  std::size_t characters = 0;
+  for (auto _ : state) {
+    const SolveOutcome outcome = SolveEquation(equation, options);
+    const std::vector<Text> panel = BuildPanelLines(outcome.lines, options.keepOptionalSigns);
+    benchmark::DoNotOptimize(panel.data());
+    lines = panel.size();
+    characters = 0;
+    for (const Text& line : panel) characters += line.size();
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["characters"] = static_cast<double>(characters);
+}
+
+SolveOptions Quiet() {
+  SolveOptions options;
+  options.showPlaceCalculation = Text(u"0");
+  options.showTallyCalculation = Text(u"0");
+  return options;
+}
+
+void SolveXPlusThree(benchmark::State& state) { RunSolve(state, u"x+3=5", SolveOptions()); }
+
+void SolveEverythingShown(benchmark::State& state) {
+  SolveOptions options;
+  options.showApproximation = Text(u"1");
+  options.showOverview = Text(u"1");
+  RunSolve(state, u"(x+3)·2=10:4", options);
+}
+
+// x=1+1+...+1 with n ones.
+void SolveSumOfOnes(benchmark::State& state) {
+  Text equation = u"x=1";
+  for (long i = 1; i < state.range(0); ++i) equation += u"+1";
+  RunSolve(state, equation, Quiet());
+}
+
+BENCHMARK(SolveXPlusThree);
+BENCHMARK(SolveEverythingShown);
+BENCHMARK(SolveSumOfOnes)->Arg(100)->Arg(400)->Arg(1600);
+
+}  // namespace
+}  // namespace jelk
