@@ -31,9 +31,10 @@ struct SolveOutcome {
 // Removes every blank " " and nothing else.
 Text RemoveBlanks(const Text& equation);
 
-// The work one solve may do, counted in characters written and read and in
-// digit operations: at most about 100 MB of lines and a few seconds of work,
-// well above what any benchmark case needs.
+// The work one solve may do, counted in characters written and read, in rows
+// held by the steps (by their memory, in characters) and in digit operations:
+// at most about 100 MB of lines or rows and a few seconds of work, above what
+// any benchmark case needs.
 inline constexpr std::uint64_t kSolveWorkBudget = 50'000'000;
 
 // Past its work budget a solve ends with the message that the calculation is

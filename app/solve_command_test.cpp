@@ -152,6 +152,21 @@ TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
   EXPECT_EQ(BuildPanelLines(zero.lines, u"0").back(), u"x=Ingen utfall.");
 }
 
+// A typed number with leading zeros is the number without them; before, the
+// subtraction took 6 from 05 and borrowed until the budget ended the run.
+TEST(SolveEquation, TypedLeadingZerosSolve) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"x+05=6", u"+(x)=+(1.000)"},
+      {u"x=02:5", u"+(x)=+(0.400)"},
+      {u"x=0.5-00.6", u"+(x)=-(0.100)"},
+  };
+  for (const auto& [equation, result] : cases) {
+    const SolveOutcome outcome = SolveEquation(equation, Quiet());
+    ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines) << ToUtf8(equation);
+    EXPECT_EQ(outcome.lines.back(), result) << ToUtf8(equation);
+  }
+}
+
 TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
   SolveOptions options;
   options.showPlaceCalculation = Text(u"0");

@@ -30,7 +30,6 @@ constexpr const char16_t* kSideEnd = u"Tall eller endelsesparentes skal stå sis
 constexpr const char16_t* kSignBetweenOpenings = u"Kun ett ejom mellom begynnelsesparenteser.";
 constexpr const char16_t* kSignBeforeFirstTerm = u"Kun ett ejom fremfor første kest i lag.";
 constexpr const char16_t* kOpenBeforeClose = u"Alltid skal `(` stå før `)` i halvjelk.";
-constexpr const char16_t* kLeftOfNumber = u"Alltid `(` dersom parentes står til venstre for tall.";
 constexpr const char16_t* kRightOfNumber = u"Alltid `(` dersom parentes står til høyre for tall.";
 constexpr const char16_t* kLeftOfOperation =
     u"Alltid `(` dersom parentes står til venstre for gjerning.";

@@ -7,6 +7,18 @@ namespace {
 
 Text Field(const Text& t) { return t + u"#"; }
 
+// A magnitude without its superfluous leading zeros (05.5 is 5.5, 00 is 0):
+// the comparison lines up digits from the first, and a typed number such as
+// 05 would otherwise count as the larger of 05 and 6, and the subtraction of
+// the larger from the smaller would borrow for ever.
+Text WithoutLeadingZeros(const Text& magnitude) {
+  std::size_t zeros = 0;
+  while (zeros + 1 < magnitude.size() && magnitude[zeros] == u'0' && magnitude[zeros + 1] != u'.') {
+    ++zeros;
+  }
+  return magnitude.substr(zeros);
+}
+
 }  // namespace
 
 Text NormaliseOperation(const Text& a, const Text& op, const Text& b) {
@@ -14,7 +26,8 @@ Text NormaliseOperation(const Text& a, const Text& op, const Text& b) {
   const char16_t sb = CharAt(b, 1);
   const Text ma = a.empty() ? Text() : a.substr(1);
   const Text mb = b.empty() ? Text() : b.substr(1);
-  const bool a_not_smaller = CompareNumbers(ma, mb) != u"-1";
+  const bool a_not_smaller =
+      CompareNumbers(WithoutLeadingZeros(ma), WithoutLeadingZeros(mb)) != u"-1";
   const Text first = u"+" + ma;
   const Text second = u"+" + mb;
 

@@ -24,6 +24,13 @@ constexpr char16_t kIntermediatePlacesMessage[] =
 constexpr char16_t kFinalPlacesMessage[] =
     u"Mengde tidelinger i utfallsarten til utfall ved siste regning skal være et heltall fra 0 "
     u"til 100000.";
+// The steps work in base ten, the base written as the one symbol "A"; the
+// window's base fields hold nothing else.
+constexpr char16_t kBase[] = u"A";
+constexpr char16_t kIntermediateBaseMessage[] =
+    u"Grunntall i utfallsarten ved mellomregning skal være A.";
+constexpr char16_t kFinalBaseMessage[] =
+    u"Grunntall i utfallsarten til utfall ved siste regning skal være A.";
 // Only a number side outside the working form's grammar gets this; the
 // rearrangement never hands one over.
 constexpr char16_t kUnreadableSideMessage[] =
@@ -290,6 +297,11 @@ bool Calculator::EvaluateStep(const Group& group, std::size_t s, Step& step) {
     return true;
   }
 
+  // Read only where a step uses them, as the places are.
+  if (options_.intermediateBase != kBase) {
+    return Fail(Calculation::Kind::kMessage, kIntermediateBaseMessage);
+  }
+  if (options_.finalBase != kBase) return Fail(Calculation::Kind::kMessage, kFinalBaseMessage);
   const Text placeList = BuildPlaceList(a, b, options_.finalBase);
   const Text waiting = WaitingOperands(group, s + 2);
   const Text operationText(1, operation);

@@ -187,6 +187,28 @@ TEST(Calculate, MessagesAndStops) {
   EXPECT_EQ(Calculate(u"+(x)=+(5)", options).kind, Calculation::Kind::kDone);
 }
 
+// The steps read an exponent after a base of one symbol and carry and borrow
+// by its value: any base but "A" would make a subtraction borrow for ever.
+TEST(Calculate, ABaseOtherThanAGetsAMessage) {
+  const Text intermediate = u"Grunntall i utfallsarten ved mellomregning skal være A.";
+  const Text final = u"Grunntall i utfallsarten til utfall ved siste regning skal være A.";
+  for (const char16_t* base : {u"", u"AA", u"B", u"1", u" A"}) {
+    SolveOptions options = Quiet();
+    options.intermediateBase = Text(base);
+    for (const char16_t* line : {u"+(x)=+(+(2):+(5))", u"+(x)=+(+(5)-+(3))"}) {
+      const Calculation calculation = Calculate(line, options);
+      EXPECT_EQ(calculation.message, intermediate) << ToUtf8(base) << " " << ToUtf8(line);
+      EXPECT_TRUE(calculation.lines.empty());
+    }
+    options = Quiet();
+    options.finalBase = Text(base);
+    EXPECT_EQ(Calculate(u"+(x)=+(+(5)·+(3))", options).message, final) << ToUtf8(base);
+    // Powers and roots, and a side without a step, need no base.
+    EXPECT_EQ(Calculate(u"+(x)=+(+(2)/+(3))", options).kind, Calculation::Kind::kDone);
+    EXPECT_EQ(Calculate(u"+(x)=+(5)", options).kind, Calculation::Kind::kDone);
+  }
+}
+
 TEST(Calculate, ASideOutsideTheWorkingFormGetsAMessage) {
   for (const char16_t* line :
        {u"+(x)", u"+(x)=+(+(2)+(3))", u"+(x)=+(+(2)++())", u"+(x)=+(+(2)++(x))",

@@ -15,9 +15,12 @@ Text AddStep(const Text& first, const Text& second, const Text& operation, const
   // A digit symbol that has reached the base is carried; a decimal count
   // never is. Below a base of two a carry would never end.
   const int baseValue = frame.BaseValue();
-  PlaceRows rows(ReadPlaceRows(placeList, budget), [baseValue](const PlaceRow& row) {
-    return baseValue >= 2 && row.digit.size() == 1 && SymbolValue(row.digit[0]) >= baseValue;
-  });
+  PlaceRows rows(
+      ReadPlaceRows(placeList, budget),
+      [baseValue](const PlaceRow& row) {
+        return baseValue >= 2 && row.digit.size() == 1 && SymbolValue(row.digit[0]) >= baseValue;
+      },
+      budget);
   if (frame.ShowPlace()) frame.WriteRowLine(rows, false);
 
   bool carried = true;

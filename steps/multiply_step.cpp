@@ -34,7 +34,8 @@ class Multiplication {
       : frame_(frame),
         operands_(std::move(operands)),
         firstCount_(std::min(firstCount, operands_.size())),
-        rows_({}, [](const PlaceRow& row) { return row.value > 9; }) {}
+        rows_(
+            {}, [](const PlaceRow& row) { return row.value > 9; }, frame.Budget()) {}
 
   void WriteOpeningLines(bool singleFirst, bool singleSecond);
   void MakeProducts();

@@ -91,11 +91,16 @@ void PlaceRows::Group::Remove(Id id) {
   }
 }
 
-PlaceRows::PlaceRows(std::vector<PlaceRow> rows, Mark mark) : mark_(std::move(mark)) {
+PlaceRows::PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget)
+    : mark_(std::move(mark)), budget_(budget) {
   for (PlaceRow& row : rows) Append(std::move(row));
 }
 
 PlaceRows::Id PlaceRows::Append(PlaceRow row) {
+  // A row costs what its slot holds, counted in characters as the lines are:
+  // with its lines off a multiplication holds a row for every pair of digits,
+  // and each costs far more than the count of its two tallies.
+  Spend(budget_, sizeof(Slot) / sizeof(char16_t));
   const Id id = nextId_++;
   const long long exponent = row.exponent;
   if (mark_ && mark_(row)) marked_.push_back(id);

@@ -52,7 +52,8 @@ class PlaceRows {
   static constexpr Id kNone = -1;
   using Mark = std::function<bool(const PlaceRow&)>;
 
-  PlaceRows(std::vector<PlaceRow> rows, Mark mark);
+  // Every row appended is spent on the budget by its memory (see Append).
+  PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget = nullptr);
 
   std::size_t Count() const { return count_; }
   Id First() const { return head_; }
@@ -120,6 +121,7 @@ class PlaceRows {
   std::priority_queue<Candidate, std::vector<Candidate>, std::greater<Candidate>> shared_;
   std::deque<Id> marked_;  // in row order, since ids only grow; deleted rows are dropped when met
   Mark mark_;
+  WorkBudget* budget_;
 };
 
 // "+(" e ")", or "-(" m ")" for an exponent text "-" m.

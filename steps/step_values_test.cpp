@@ -223,5 +223,19 @@ TEST(StepValues, LongOperandsEndOnTheBudget) {
   }
 }
 
+// With its lines off a multiplication writes nothing but holds a row for
+// every pair of digits: 90000 rows here, which the budget counts by their
+// memory, so that a solve cannot fill the memory on a small count.
+TEST(StepValues, RowsHeldAreCountedByTheirMemory) {
+  const Text first = u"+" + Text(300, u'7');
+  WorkBudget small(2'000'000);
+  EXPECT_THROW(RunStep(MultiplyStep, first, u"·", first, u"0", u"0", &small), WorkBudgetExceeded);
+  // A solve's budget holds it.
+  WorkBudget large(50'000'000);
+  const Text product = RunStep(MultiplyStep, first, u"·", first, u"0", u"0", &large);
+  EXPECT_EQ(product.size(), 602u);
+  EXPECT_EQ(product.substr(0, 11), u"+6049382716");
+}
+
 }  // namespace
 }  // namespace jelk

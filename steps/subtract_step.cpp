@@ -41,8 +41,9 @@ Text SubtractStep(const Text& first, const Text& second, const Text& operation, 
     WriteOpeningLine(frame, operands, firstCount, false);
   }
 
-  PlaceRows rows(std::move(operands),
-                 [](const PlaceRow& row) { return row.sign == u'-' && row.value > 0; });
+  PlaceRows rows(
+      std::move(operands), [](const PlaceRow& row) { return row.sign == u'-' && row.value > 0; },
+      budget);
   for (;;) {
     MergeRows(frame, rows, true, Text());
     // One borrow, for the first negative row that is not zero, then merge again.
