@@ -68,7 +68,8 @@ Text DigitValue(const Text& t) {
   Text rest = t;
   const char16_t sign = TakeSign(rest);
   Text out = sign == u'\0' ? Text() : Text(1, sign);
-  if (rest.size() == 1 && SymbolValue(rest[0]) >= 10) return out + DecimalText(SymbolValue(rest[0]));
+  if (rest.size() == 1 && SymbolValue(rest[0]) >= 10)
+    return out + DecimalText(SymbolValue(rest[0]));
   return out + rest;
 }
 
@@ -77,7 +78,8 @@ Text ValueDigit(const Text& t) {
   const char16_t sign = TakeSign(rest);
   Text out = sign == u'\0' ? Text() : Text(1, sign);
   long long value = 0;
-  if (rest.size() == 2 && rest[0] == u'1' && ReadDecimal(rest, value) && value >= 10 && value <= 18) {
+  if (rest.size() == 2 && rest[0] == u'1' && ReadDecimal(rest, value) && value >= 10 &&
+      value <= 18) {
     return out + ValueSymbol(static_cast<int>(value));
   }
   return out + rest;
@@ -90,8 +92,10 @@ Text CompareNumbers(const Text& a, const Text& b) {
   const char16_t sb = TakeSign(mb);
   int result = CompareMagnitudes(ma, mb);
   if (sa != u'\0' && sb != u'\0') {
-    if (result == 1 && sa == u'-') result = -1;
-    else if (result == -1 && sb == u'-') result = 1;
+    if (result == 1 && sa == u'-')
+      result = -1;
+    else if (result == -1 && sb == u'-')
+      result = 1;
   }
   return DecimalText(result);
 }
@@ -103,6 +107,17 @@ Text CountDigits(const Text& bracketed) {
   if (const std::size_t p = rest.find(u'.'); p != Text::npos) rest.erase(p, 1);
   if (rest.empty()) return Text();
   return DecimalText(static_cast<long long>(rest.size()));
+}
+
+Text Bracketed(TextView signedNumber) {
+  if (signedNumber.empty()) return u"()";
+  Text group;
+  group.reserve(signedNumber.size() + 2);
+  group.push_back(signedNumber.front());
+  group.push_back(u'(');
+  group.append(signedNumber.substr(1));
+  group.push_back(u')');
+  return group;
 }
 
 }  // namespace jelk

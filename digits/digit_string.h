@@ -18,4 +18,8 @@ Text ValueDigit(const Text& t);
 Text CompareNumbers(const Text& a, const Text& b);
 Text CountDigits(const Text& bracketed);
 
+// A signed number in group form, "(" after its sign and ")" at its end:
+// +12.5 becomes +(12.5).
+Text Bracketed(TextView signedNumber);
+
 }  // namespace jelk

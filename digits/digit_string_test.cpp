@@ -51,5 +51,11 @@ TEST(CountDigits, BracketedNumbers) {
   EXPECT_EQ(CountDigits(u""), u"");
 }
 
+TEST(Bracketed, SignedNumbersInGroupForm) {
+  EXPECT_EQ(Bracketed(u"+12.5"), u"+(12.5)");
+  EXPECT_EQ(Bracketed(u"-0"), u"-(0)");
+  EXPECT_EQ(Bracketed(u""), u"()");
+}
+
 }  // namespace
 }  // namespace jelk

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "digits/digit_string.h"
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
 #include "text/bracket_table.h"
@@ -230,11 +231,6 @@ void ReduceGroup(Text& r, const Group& group, const std::vector<Group>& children
 }
 
 }  // namespace
-
-Text Bracketed(const Text& signedNumber) {
-  if (signedNumber.empty()) return u"()";
-  return signedNumber.substr(0, 1) + u"(" + signedNumber.substr(1) + u")";
-}
 
 Evaluation EvaluateExpressionParts(const Text& equation, const Text& base, long long places,
                                    const Text& showPlaceCalculation,

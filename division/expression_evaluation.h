@@ -6,10 +6,6 @@
 
 namespace jelk {
 
-// A signed number in brackets, as the working form writes it: +12 becomes
-// +(12).
-Text Bracketed(const Text& signedNumber);
-
 // EvaluateExpression(+(y)=+(+(+(10)·+(5))-+(12)), A, 3, 3, 0, 0) gives
 // "+(38.000)", a blank, the lines (each followed by "#"), a blank and the
 // count of reduction and sign lines.

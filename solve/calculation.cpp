@@ -54,17 +54,6 @@ struct Group {
 
 Text SignedNumber(const Operand& operand) { return operand.sign + operand.digits; }
 
-// +12.5 in group form is +(12.5).
-Text GroupForm(TextView signedNumber) {
-  Text group;
-  group.reserve(signedNumber.size() + 2);
-  group.push_back(signedNumber.empty() ? u'+' : signedNumber.front());
-  group.push_back(u'(');
-  if (!signedNumber.empty()) group.append(signedNumber.substr(1));
-  group.push_back(u')');
-  return group;
-}
-
 bool IsNumberBody(TextView digits) {
   return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char16_t c) {
     return c == u'.' || SymbolValue(c) >= 0;
@@ -244,7 +233,7 @@ bool Calculator::EvaluateGroup(Group& group) {
     Text formed;
     if (!FormResult(step.value, last, formed)) return false;
     if (ShowsWork(step.operation)) {
-      Write(GroupForm(formed));
+      Write(Bracketed(formed));
       Write(Text());
     }
     PutBack(group, s, formed, last);
@@ -282,10 +271,10 @@ bool Calculator::EvaluateStep(const Group& group, std::size_t s, Step& step) {
     Write(u"Deling:");
   }
   if (ShowsWork(operation)) {
-    Write(u"+(" + GroupForm(first) + op + GroupForm(second) + u")=");
+    Write(u"+(" + Bracketed(first) + op + Bracketed(second) + u")=");
     const bool changed = operation != op || a != first || b != second;
     if (operation != u'/' && operation != u'\\' && changed) {
-      Write(sign + u"(" + GroupForm(a) + operation + GroupForm(b) + u")=");
+      Write(sign + u"(" + Bracketed(a) + operation + Bracketed(b) + u")=");
     }
   }
 
@@ -359,13 +348,13 @@ bool Calculator::FormResult(const Text& value, bool last, Text& formed) {
 void Calculator::PutBack(Group& group, std::size_t s, const Text& formed, bool last) {
   Text replacement;
   if (last) {
-    replacement = GroupForm(formed);
+    replacement = Bracketed(formed);
   } else {
     // The result becomes the first waiting operand.
     group.operands[s + 1] = Operand{formed.front(), formed.substr(1)};
     replacement = u"(";
     for (std::size_t i = s + 1; i < group.operands.size(); ++i) {
-      replacement += GroupForm(SignedNumber(group.operands[i]));
+      replacement += Bracketed(SignedNumber(group.operands[i]));
       if (i < group.operations.size()) replacement.push_back(group.operations[i]);
     }
     replacement += u")";
@@ -382,7 +371,7 @@ void Calculator::PutBack(Group& group, std::size_t s, const Text& formed, bool l
 Text Calculator::WaitingOperands(const Group& group, std::size_t from) const {
   Text waiting;
   for (std::size_t i = from; i < group.operands.size(); ++i) {
-    waiting += GroupForm(SignedNumber(group.operands[i])) + u"#";
+    waiting += Bracketed(SignedNumber(group.operands[i])) + u"#";
   }
   return waiting;
 }

@@ -13,12 +13,6 @@ namespace {
 constexpr char16_t kStroke = u'I';
 constexpr long long kLastSymbolValue = 18;  // "K": larger counts are written in decimal
 
-// A signed text with "(" after its sign and ")" at its end: +5 becomes +(5).
-Text Bracketed(const Text& t) {
-  if (t.empty()) return u"()";
-  return t.substr(0, 1) + u"(" + t.substr(1) + u")";
-}
-
 // The number of strokes of a magnitude: a digit symbol by its value, a longer
 // text as a decimal count. Anything else is no strokes.
 long long StrokeCount(TextView magnitude) {
