@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "solve/display_form.h"
+#include "solve/x_plus_three_example.h"
 
 namespace jelk {
 namespace {
@@ -83,34 +84,9 @@ TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
   const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
   EXPECT_FALSE(outcome.keepOptionalSigns);
-  const std::vector<Text> raw = {
-      u"Jelk:",
-      u"+(+(x)++(3))=+(5)",
-      u"Utfall:",
-      u"+(x)=+(2.000)",
-      u"",
-      u"Skaping:",
-      u"+(+(x)++(3))=+(5)",
-      u"+++(x)=+(+(5)-+++(3))",
-      u"++(x)=+(+(5)-+++(3))",
-      u"+(x)=+(+(5)-+++(3))",
-      u"+(x)=+(+(5)-++(3))",
-      u"+(x)=+(+(5)-+(3))",
-      u"",
-      u"Regning:",
-      u"+(x)=",
-      u"+(+(5)-+(3))=",
-      u"++(2.000)=",
-      u"+(2.000)",
-      u"",
-      u"Utfall:",
-      u"+(x)=+(2.000)",
-  };
+  const std::vector<Text> raw = XPlusThreeRawLines();
   EXPECT_EQ(outcome.lines, raw);
-  const std::vector<Text> shown = {
-      u"Jelk:", u"x+3=5",    u"Utfall:", u"x=2.000", u"",      u"Skaping:", u"x+3=5",   u"x=5-3",
-      u"",      u"Regning:", u"x=",      u"5-3=",    u"2.000", u"",         u"Utfall:", u"x=2.000",
-  };
+  const std::vector<Text> shown = XPlusThreePanelLines();
   EXPECT_EQ(BuildPanelLines(outcome.lines, u"0"), shown);
 
   // Blanks change nothing; the default options show the step under its heading.

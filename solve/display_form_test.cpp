@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "solve/x_plus_three_example.h"
+
 namespace jelk {
 namespace {
 
@@ -37,33 +39,8 @@ TEST(DisplayForm, TheTwoRemovalsSeparately) {
 }
 
 TEST(BuildPanelLines, TheWorkedSolutionOfXPlusThree) {
-  const std::vector<Text> raw = {
-      u"Jelk:",
-      u"+(+(x)++(3))=+(5)",
-      u"Utfall:",
-      u"+(x)=+(2.000)",
-      u"",
-      u"Skaping:",
-      u"+(+(x)++(3))=+(5)",
-      u"+++(x)=+(+(5)-+++(3))",
-      u"++(x)=+(+(5)-+++(3))",
-      u"+(x)=+(+(5)-+++(3))",
-      u"+(x)=+(+(5)-++(3))",
-      u"+(x)=+(+(5)-+(3))",
-      u"",
-      u"Regning:",
-      u"+(x)=",
-      u"+(+(5)-+(3))=",
-      u"++(2.000)=",
-      u"+(2.000)",
-      u"",
-      u"Utfall:",
-      u"+(x)=+(2.000)",
-  };
-  const std::vector<Text> shown = {
-      u"Jelk:", u"x+3=5",    u"Utfall:", u"x=2.000", u"",      u"Skaping:", u"x+3=5",   u"x=5-3",
-      u"",      u"Regning:", u"x=",      u"5-3=",    u"2.000", u"",         u"Utfall:", u"x=2.000",
-  };
+  const std::vector<Text> raw = XPlusThreeRawLines();
+  const std::vector<Text> shown = XPlusThreePanelLines();
   EXPECT_EQ(BuildPanelLines(raw, u"0"), shown);
   EXPECT_EQ(BuildPanelLines(raw, u"1"), raw);
 }
