@@ -1,7 +1,8 @@
 # Shared by run.sh and test.sh: the packages the build needs and the build.
 
 JELK_BUILD_DIR="${JELK_BUILD_DIR:-build}"
-JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev libqt6svg6)
 
 # Installs with apt-get every package of the list that is not installed yet.
 jelk_install_packages() {
