@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything. With arguments, solves
-# through jelk-cli: ./run.sh 'x+3=5' prints the worked solution (the build's
-# own output goes to standard error, so standard output is the solution only).
+# Installs what is missing, builds everything and opens the window. With
+# arguments, solves through jelk-cli instead: ./run.sh 'x+3=5' prints the
+# worked solution (the build's own output goes to standard error, so standard
+# output is the solution only).
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/common.sh
@@ -16,5 +17,8 @@ fi
 
 jelk_install_packages "${JELK_BUILD_PACKAGES[@]}"
 jelk_build
-echo "Built in $JELK_BUILD_DIR."
-echo "To solve an equation in the terminal: ./run.sh 'x+3=5'  (options: ./run.sh --help)"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to open the window on; solve in the terminal instead: ./run.sh 'x+3=5'" >&2
+  exit 1
+fi
+exec "$JELK_BUILD_DIR/app/Jelk"

@@ -1,11 +1,21 @@
 // Jelk: the solver's window.
 #include <QApplication>
-#include <QWidget>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/window_look.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Jelk"));
   QApplication::setApplicationDisplayName(QStringLiteral("Jelk"));
-  QWidget window;
+  QApplication::setDesktopFileName(QStringLiteral("jelk"));
+  QApplication::setWindowIcon(jelk::ProgramIcon());
+  jelk::TForm1 window;
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // A solve still running when the window closes is abandoned at once: it
+  // owns nothing that needs saving.
+  if (window.IsSolving()) std::_Exit(status);
+  return status;
 }

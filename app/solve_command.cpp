@@ -5,6 +5,7 @@
 
 #include "checks/check_equation.h"
 #include "solve/calculation.h"
+#include "solve/display_form.h"
 #include "solve/output_lines.h"
 #include "solve/overview.h"
 #include "solve/rearrangement.h"
@@ -64,6 +65,10 @@ SolveOutcome SolveOutcome::Stop(Text message) {
   outcome.kind = Kind::kStop;
   outcome.message = std::move(message);
   return outcome;
+}
+
+std::vector<Text> ShownLines(const SolveOutcome& outcome) {
+  return BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0");
 }
 
 Text RemoveBlanks(const Text& equation) {

@@ -28,6 +28,10 @@ struct SolveOutcome {
   static SolveOutcome Stop(Text message);
 };
 
+// The lines the output panel shows for an outcome of lines: their display form
+// with repeated lines removed, or the raw lines when the optional signs are kept.
+std::vector<Text> ShownLines(const SolveOutcome& outcome);
+
 // Removes every blank " " and nothing else.
 Text RemoveBlanks(const Text& equation);
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "app/solve_command.h"
-#include "solve/display_form.h"
 
 namespace jelk {
 namespace {
@@ -134,9 +133,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     case SolveOutcome::Kind::kLines:
       break;
   }
-  const std::vector<Text> shown =
-      BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0");
-  for (const Text& line : shown) out << ToUtf8(line) << '\n';
+  for (const Text& line : ShownLines(outcome)) out << ToUtf8(line) << '\n';
   return kExitLines;
 }
 

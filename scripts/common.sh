@@ -2,7 +2,7 @@
 
 JELK_BUILD_DIR="${JELK_BUILD_DIR:-build}"
 JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libqt6svg6)
+  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation)
 
 # Installs with apt-get every package of the list that is not installed yet.
 jelk_install_packages() {

@@ -1,0 +1,385 @@
+// The window on Qt's offscreen platform: its controls are found by their
+// names and clicked as a user would.
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/about_window.h"
+#include "app/main_window.h"
+
+namespace jelk {
+namespace {
+
+constexpr int kSolveWaitMs = 20000;
+
+// What jelk-cli prints for its arguments.
+QByteArray CliOutput(const QStringList& arguments) {
+  QProcess cli;
+  cli.start(QStringLiteral(JELK_CLI_PATH), arguments);
+  cli.waitForFinished(kSolveWaitMs);
+  return cli.readAllStandardOutput();
+}
+
+QList<TForm2*> VisibleAboutWindows() {
+  QList<TForm2*> shown;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* about = qobject_cast<TForm2*>(widget);
+    if (about != nullptr && about->isVisible()) shown.append(about);
+  }
+  return shown;
+}
+
+// Answers every message box while it watches: notes its caption, text and
+// buttons, then presses its OK button.
+class MessageBoxWatcher : public QObject {
+ public:
+  struct Box {
+    QString caption;
+    QString text;
+    int buttons = 0;
+  };
+
+  MessageBoxWatcher() {
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::Answer);
+    timer_.start(10);
+  }
+
+  QList<Box> boxes;
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    boxes.append({box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())});
+    box->button(QMessageBox::Ok)->click();
+  }
+
+  QTimer timer_;
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form_;
+
+  // Clicks "Jelk" and waits until the outcome has been shown.
+  bool Solve(const QString& equation) {
+    form_->Edit1->setText(equation);
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    form_->Button1->click();
+    return shown.wait(kSolveWaitMs);
+  }
+
+  QPushButton* Button(const char* name) {
+    return form_->findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void cleanup() {
+    for (TForm2* about : VisibleAboutWindows()) delete about;
+    form_.reset();
+  }
+
+  void StartsAsTheWindowIsDrawn() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Jelk"));
+    QCOMPARE(form_->size(), QSize(851, 706));
+    QCOMPARE(form_->pos(), QPoint(0, 0));
+    QVERIFY(!form_->windowIcon().isNull());
+    QVERIFY(form_->Edit1->text().isEmpty());
+    QVERIFY(form_->RichEdit1->toPlainText().isEmpty());
+    QVERIFY(!form_->CheckBox13->isChecked());
+    QVERIFY(!form_->OptionsArea->isVisible());
+    QVERIFY(!form_->Edit7->isEnabled());
+    QVERIFY(!form_->Edit3->isEnabled());
+    QCOMPARE(form_->RichEdit1->lineWrapMode(), QPlainTextEdit::NoWrap);
+  }
+
+  void ControlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    const QString lefts[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("·"),
+                             QStringLiteral(":"), QStringLiteral("/"), QStringLiteral("\\"),
+                             QStringLiteral("=")};
+    const int insertLefts[] = {8, 40, 72, 104, 137, 169, 201};
+    for (int k = 0; k < 7; ++k) {
+      const QString name = QStringLiteral("Button%1").arg(k + 2);
+      QTest::newRow(qPrintable(name)) << name << lefts[k] << QRect(insertLefts[k], 36, 26, 21);
+    }
+    QTest::newRow("Button19") << "Button19"
+                              << "0" << QRect(234, 36, 26, 21);
+    const int digitLefts[] = {266, 298, 331, 363, 395, 428, 460, 492, 525};
+    for (int k = 0; k < 9; ++k) {
+      const QString name = QStringLiteral("Button%1").arg(k + 9);
+      QTest::newRow(qPrintable(name))
+          << name << QString::number(k + 1) << QRect(digitLefts[k], 36, 26, 21);
+    }
+    QTest::newRow("Button18") << "Button18"
+                              << "." << QRect(557, 36, 26, 21);
+    QTest::newRow("Button21") << "Button21"
+                              << "(" << QRect(589, 36, 26, 21);
+    QTest::newRow("Button22") << "Button22"
+                              << ")" << QRect(622, 36, 26, 21);
+    QTest::newRow("Button1") << "Button1"
+                             << "Jelk" << QRect(654, 36, 64, 21);
+    QTest::newRow("Button20") << "Button20"
+                              << "Om" << QRect(809, 36, 34, 21);
+    QTest::newRow("CheckBox13") << "CheckBox13"
+                                << "Vis valgmeny" << QRect(723, 38, 81, 17);
+    QTest::newRow("Edit1") << "Edit1"
+                           << "" << QRect(8, 8, 835, 21);
+    QTest::newRow("RichEdit1") << "RichEdit1"
+                               << "" << QRect(8, 63, 835, 633);
+    QTest::newRow("CheckBox1") << "CheckBox1"
+                               << "Valgfrie tegn i oversikten" << QRect(10, 728, 137, 14);
+    QTest::newRow("CheckBox3") << "CheckBox3"
+                               << "Vis regning om stikktall" << QRect(10, 749, 122, 17);
+    QTest::newRow("CheckBox7") << "CheckBox7"
+                               << "Vis regning om opphavstall" << QRect(10, 772, 155, 17);
+    QTest::newRow("CheckBox10") << "CheckBox10"
+                                << "Vis regning ved tilnærming" << QRect(10, 793, 155, 17);
+    QTest::newRow("CheckBox5") << "CheckBox5"
+                               << "Vis oppløsing av jelk" << QRect(10, 815, 137, 17);
+    QTest::newRow("Edit6") << "Edit6"
+                           << "3" << QRect(280, 724, 34, 21);
+    QTest::newRow("Edit7") << "Edit7"
+                           << "A" << QRect(280, 746, 34, 21);
+    QTest::newRow("Edit2") << "Edit2"
+                           << "3" << QRect(280, 791, 34, 21);
+    QTest::newRow("Edit3") << "Edit3"
+                           << "A" << QRect(280, 813, 34, 21);
+    QTest::newRow("CheckBox12") << "CheckBox12"
+                                << "Avrunding" << QRect(187, 838, 74, 17);
+    QTest::newRow("Edit19") << "Edit19"
+                            << "20" << QRect(462, 723, 34, 21);
+    QTest::newRow("Edit18") << "Edit18"
+                            << "-2" << QRect(462, 746, 34, 21);
+    QTest::newRow("Edit20") << "Edit20"
+                            << "3" << QRect(462, 769, 34, 21);
+    QTest::newRow("CheckBox11") << "CheckBox11"
+                                << "Avrunding" << QRect(387, 793, 81, 17);
+  }
+
+  // Positions are those of the client area with the options shown; a check box
+  // may be wider than drawn where the fallback font needs it for its caption.
+  void ControlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    form_->CheckBox13->click();
+    auto* control = form_->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    const QRect placed(control->mapTo(form_.get(), QPoint(0, 0)), control->size());
+    QCOMPARE(placed.topLeft(), geometry.topLeft());
+    QCOMPARE(placed.height(), geometry.height());
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      QVERIFY(placed.width() >= geometry.width());
+      QVERIFY(placed.width() <= geometry.width() + 30);
+      QCOMPARE(box->text(), caption);
+    } else {
+      QCOMPARE(placed.width(), geometry.width());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) QCOMPARE(edit->text(), caption);
+  }
+
+  void InsertButtonsCarryTheirNorwegianNames() {
+    QSet<QString> names;
+    for (QPushButton* button : form_->findChildren<QPushButton*>()) {
+      if (button->geometry().width() != 26) continue;
+      QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+      QCOMPARE(button->toolTip(), button->accessibleName());
+      names.insert(button->accessibleName());
+    }
+    QCOMPARE(names.size(), 20);
+    QCOMPARE(Button("Button4")->toolTip(), QStringLiteral("Ganging"));
+    QCOMPARE(Button("Button7")->toolTip(), QStringLiteral("Nedhøying"));
+  }
+
+  void InsertButtonsAppendAtTheEnd() {
+    QTest::mouseClick(Button("Button10"), Qt::LeftButton);  // "2"
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);   // "·"
+    QTest::keyClicks(form_->Edit1, QStringLiteral("x"));
+    QTest::mouseClick(Button("Button8"), Qt::LeftButton);   // "="
+    QTest::mouseClick(Button("Button12"), Qt::LeftButton);  // "4"
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("2·x=4"));
+
+    // With the caret in the middle and part of the text selected, a button
+    // still appends at the end and leaves the caret there.
+    form_->Edit1->setCursorPosition(1);
+    form_->Edit1->setSelection(0, 2);
+    QTest::mouseClick(Button("Button2"), Qt::LeftButton);  // "+"
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("2·x=4+"));
+    QCOMPARE(form_->Edit1->cursorPosition(), 6);
+    QVERIFY(!form_->Edit1->hasSelectedText());
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+  }
+
+  void ShowingTheOptionsKeepsTheirValues() {
+    form_->CheckBox13->click();
+    QCOMPARE(form_->height(), 863);
+    QVERIFY(form_->OptionsArea->isVisible());
+    form_->Edit2->setText(QStringLiteral("7"));
+    form_->CheckBox5->click();
+    form_->CheckBox13->click();
+    QCOMPARE(form_->height(), 706);
+    QCOMPARE(form_->width(), 851);
+    QVERIFY(!form_->OptionsArea->isVisible());
+    form_->CheckBox13->click();
+    QCOMPARE(form_->Edit2->text(), QStringLiteral("7"));
+    QVERIFY(form_->CheckBox5->isChecked());
+  }
+
+  void AnEnlargedWindowGivesTheFieldAndPanelTheRoom() {
+    form_->CheckBox13->click();
+    form_->resize(1051, 963);
+    QCOMPARE(form_->Edit1->width(), 1035);
+    QCOMPARE(form_->RichEdit1->size(), QSize(1035, 733));
+    QCOMPARE(form_->OptionsArea->y(), 63 + 733 + 8);
+    form_->CheckBox13->click();
+    QCOMPARE(form_->height(), 706);
+    QCOMPARE(form_->RichEdit1->height(), 633);
+  }
+
+  void EnterInAnOptionFieldSolves() {
+    form_->CheckBox13->click();
+    form_->Edit1->setText(QStringLiteral("x+3=5"));
+    form_->Edit2->setFocus();
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    QVERIFY(shown.wait(kSolveWaitMs));
+    QVERIFY(form_->RichEdit1->toPlainText().startsWith(QStringLiteral("Jelk:\nx+3=5\n")));
+  }
+
+  void EachOmOpensOneMoreAboutWindow() {
+    form_->Button20->click();
+    form_->Button20->click();
+    QList<TForm2*> about = VisibleAboutWindows();
+    QCOMPARE(about.size(), 2);
+    for (TForm2* window : about) {
+      QVERIFY(window->isEnabled());
+      QCOMPARE(window->size(), QSize(319, 176));
+      QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+      QCOMPARE(window->Label1->text(), QStringLiteral("Jelk. 2. utgave."));
+      QCOMPARE(window->Button1->text(), QStringLiteral("Lukk"));
+    }
+    QPointer<TForm2> closed = about.first();
+    QTest::mouseClick(closed->Button1, Qt::LeftButton);
+    QTRY_VERIFY(closed.isNull());
+    QCOMPARE(VisibleAboutWindows(), QList<TForm2*>{about.last()});
+    QVERIFY(form_->isVisible());
+  }
+
+  void ASolveFillsThePanelAsJelkCliPrintsIt() {
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    const QByteArray expected = CliOutput({QStringLiteral("x+3=5")});
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(form_->RichEdit1->toPlainText().toUtf8() + '\n', expected);
+    QVERIFY(!form_->IsSolving());
+  }
+
+  void AnOptionFieldReachesTheSolve() {
+    form_->Edit2->setText(QStringLiteral("5"));
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    QVERIFY(form_->RichEdit1->toPlainText().endsWith(QStringLiteral("Utfall:\nx=2.00000")));
+  }
+
+  void MessagesShowOneBoxAndLeaveThePanel_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("largestPlace");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("broken rule") << "x=y"
+                                 << "20"
+                                 << "Jelket skal minst ha ett innfallig kest.";
+    QTest::newRow("division stop") << "x=1000:1"
+                                   << "1"
+                                   << "Størstearten valgt for tilnærmingen er for liten.";
+  }
+
+  void MessagesShowOneBoxAndLeaveThePanel() {
+    QFETCH(QString, equation);
+    QFETCH(QString, largestPlace);
+    QFETCH(QString, message);
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    const QString before = form_->RichEdit1->toPlainText();
+    form_->Edit19->setText(largestPlace);
+    MessageBoxWatcher watcher;
+    QVERIFY(Solve(equation));
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].caption, QStringLiteral("Feilmelding"));
+    QCOMPARE(watcher.boxes[0].text, message);
+    QCOMPARE(watcher.boxes[0].buttons, 1);
+    QCOMPARE(form_->RichEdit1->toPlainText(), before);
+    QCOMPARE(form_->Edit1->text(), equation);
+  }
+
+  void ASecondSolveWaitsForTheFirst() {
+    form_->Edit1->setText(QStringLiteral("x+3=5"));
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    form_->Button1->click();
+    QVERIFY(form_->IsSolving());
+    form_->Button1->click();
+    QVERIFY(shown.wait(kSolveWaitMs));
+    QTest::qWait(100);
+    QCOMPARE(shown.size(), 1);
+  }
+
+  void SavingAsTextGivesJelkCliBytes() {
+    QVERIFY(Solve(QStringLiteral("x=12345678·87654321")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jelk.txt"));
+    QVERIFY(form_->SaveAsText(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), CliOutput({QStringLiteral("x=12345678·87654321")}));
+  }
+
+  void SavingAsPdfWritesAPdf() {
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jelk.pdf"));
+    QVERIFY(form_->SaveAsPdf(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.read(5) == "%PDF-");
+  }
+
+  // A path whose folder is a file cannot be written by anyone, root included.
+  void AFileThatCannotBeWrittenGetsAMessage() {
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    MessageBoxWatcher watcher;
+    QVERIFY(!form_->SaveAsText(blocker + QStringLiteral("/jelk.txt")));
+    QVERIFY(!form_->SaveAsPdf(blocker + QStringLiteral("/jelk.pdf")));
+    QCOMPARE(watcher.boxes.size(), 2);
+    QCOMPARE(watcher.boxes[0].caption, QStringLiteral("Feilmelding"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+  }
+};
+
+}  // namespace jelk
+
+QTEST_MAIN(jelk::WindowTest)
+#include "window_test.moc"
