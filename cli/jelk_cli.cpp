@@ -1,5 +1,6 @@
 #include "cli/jelk_cli.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/solve_command.h"
@@ -87,6 +88,9 @@ std::string CliUsage() {
 
 Solves EQUATION for x and prints the lines of the worked solution, as the
 output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
+"*" may be typed for "·". With - as EQUATION, every line of standard input is
+solved in turn, each solution followed by an empty line; a refused line's
+number and message go to standard error, and the highest exit status counts.
 
 Options, each with a value, as --name VALUE or --name=VALUE (flags are 1 or 0):
   --intermediate-places N       fractional places of intermediate results (3)
@@ -110,7 +114,77 @@ error); 64 the command line is wrong.
 )";
 }
 
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+namespace {
+
+// "*" may be typed for "·", which few keyboards have a key for.
+Text TypedEquation(Text equation) {
+  std::replace(equation.begin(), equation.end(), u'*', u'\u00B7');
+  return equation;
+}
+
+// Solves one equation: the panel's lines on out, or its message on err after
+// the given prefix.
+int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::string& prefix,
+                  std::ostream& out, std::ostream& err) {
+  const SolveOutcome outcome = SolveEquation(TypedEquation(equation), options);
+  switch (outcome.kind) {
+    case SolveOutcome::Kind::kMessage:
+      err << prefix << ToUtf8(outcome.message) << '\n';
+      return kExitMessage;
+    case SolveOutcome::Kind::kStop:
+      err << prefix << ToUtf8(outcome.message) << '\n';
+      return kExitStop;
+    case SolveOutcome::Kind::kLines:
+      break;
+  }
+  for (const Text& line : ShownLines(outcome)) out << ToUtf8(line) << '\n';
+  return kExitLines;
+}
+
+// Reads one line without its line end ("\n" or "\r\n"); a line longer than
+// kLongestInputLine is read to its end but not kept. Gives false at the end.
+bool ReadInputLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  for (int c = buffer->sbumpc();; c = buffer->sbumpc()) {
+    if (c == std::char_traits<char>::eof()) break;
+    if (c == '\n') return true;
+    if (line.size() < kLongestInputLine) {
+      line += static_cast<char>(c);
+    } else {
+      tooLong = true;
+    }
+  }
+  return !line.empty() || tooLong;
+}
+
+// Solves every line of in: each solution followed by an empty line, each
+// refused line's number and message on err; the highest exit code wins.
+int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+  int code = kExitLines;
+  std::string line;
+  bool tooLong = false;
+  for (long number = 1; ReadInputLine(in, line, tooLong); ++number) {
+    const std::string prefix = std::to_string(number) + ": ";
+    if (tooLong) {
+      err << prefix << "longer than " << kLongestInputLine << " bytes; not solved\n";
+      code = std::max(code, kExitMessage);
+      continue;
+    }
+    if (line.ends_with('\r')) line.pop_back();
+    const int lineCode = SolveAndPrint(FromUtf8(line), options, prefix, out, err);
+    if (lineCode == kExitLines) out << '\n';
+    code = std::max(code, lineCode);
+  }
+  return code;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err) {
   const CliArguments read = ReadCliArguments(arguments);
   switch (read.kind) {
     case CliArguments::Kind::kHelp:
@@ -122,19 +196,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     case CliArguments::Kind::kSolve:
       break;
   }
-  const SolveOutcome outcome = SolveEquation(read.equation, read.options);
-  switch (outcome.kind) {
-    case SolveOutcome::Kind::kMessage:
-      err << ToUtf8(outcome.message) << '\n';
-      return kExitMessage;
-    case SolveOutcome::Kind::kStop:
-      err << ToUtf8(outcome.message) << '\n';
-      return kExitStop;
-    case SolveOutcome::Kind::kLines:
-      break;
-  }
-  for (const Text& line : ShownLines(outcome)) out << ToUtf8(line) << '\n';
-  return kExitLines;
+  if (read.equation == u"-") return SolveEachLine(read.options, in, out, err);
+  return SolveAndPrint(read.equation, read.options, "", out, err);
 }
 
 }  // namespace jelk

@@ -2,6 +2,8 @@
 // outcome of the solve is written to the two streams with its exit code.
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,8 +34,13 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments);
 
 std::string CliUsage();
 
+// The longest line of standard input that jelk-cli solves, in bytes.
+inline constexpr std::size_t kLongestInputLine = 16 * 1024 * 1024;
+
 // Runs jelk-cli on the arguments after the program's name and gives its exit
-// code: the panel's lines on out, or a message or usage error on err.
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// code: the panel's lines on out, or a message or usage error on err. With "-"
+// as the equation, every line of in is solved in turn.
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err);
 
 }  // namespace jelk

@@ -13,10 +13,11 @@ struct CliRun {
   std::string err;
 };
 
-CliRun RunWith(const std::vector<std::string>& arguments) {
+CliRun RunWith(const std::vector<std::string>& arguments, const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunCli(arguments, out, err);
+  const int code = RunCli(arguments, in, out, err);
   return CliRun{code, out.str(), err.str()};
 }
 
@@ -108,6 +109,40 @@ TEST(RunCli, AMessageGoesToStandardErrorWithExitOne) {
   EXPECT_EQ(run.code, kExitMessage);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "Jelket skal minst ha ett innfallig kest.\n");
+}
+
+TEST(RunCli, StandardInputLinesAreSolvedInTurn) {
+  const CliRun run =
+      RunWith({"--show-place-calculation", "0", "--show-tally-calculation", "0", "-"},
+              "x=5\r\nx=y\nx=1000:1\n\nx=2");
+  EXPECT_EQ(run.code, kExitMessage);
+  EXPECT_EQ(run.err,
+            "2: Jelket skal minst ha ett innfallig kest.\n"
+            "4: Jelket skal ha ett likhetstegn.\n");
+  EXPECT_TRUE(run.out.starts_with("Jelk:\nx=5\n")) << run.out;
+  EXPECT_TRUE(run.out.ends_with("Utfall:\nx=2\n\n")) << run.out;
+
+  const CliRun stopped = RunWith({"--largest-place", "1", "-"}, "x=1000:1\nx=y\n");
+  EXPECT_EQ(stopped.code, kExitStop);
+  EXPECT_EQ(stopped.out, "");
+}
+
+// A line past the longest that is kept is skipped whole, without holding it.
+TEST(RunCli, AnOverlongInputLineIsRefusedAndTheNextIsSolved) {
+  const std::string input = std::string(kLongestInputLine + 10, '1') + "\nx=5\n";
+  const CliRun run = RunWith({"-"}, input);
+  EXPECT_EQ(run.code, kExitMessage);
+  EXPECT_EQ(run.err,
+            "1: longer than " + std::to_string(kLongestInputLine) + " bytes; not solved\n");
+  EXPECT_TRUE(run.out.starts_with("Jelk:\nx=5\n"));
+}
+
+TEST(RunCli, AnAsteriskIsTakenForTheTimesSign) {
+  const CliRun typed = RunWith({"x=2*3"});
+  const CliRun dotted = RunWith({"x=2\u00B73"});
+  EXPECT_EQ(typed.code, kExitLines);
+  EXPECT_EQ(typed.out, dotted.out);
+  EXPECT_EQ(typed.out.find('*'), std::string::npos);
 }
 
 }  // namespace

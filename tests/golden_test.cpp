@@ -1,6 +1,17 @@
 // Runs jelk-cli on every case of golden/ and compares what it prints and its
-// exit code with the case's expected files: NAME.args (the arguments, one a
-// line), NAME.out, NAME.err and NAME.code.
+// exit code with the case's transcript, NAME.transcript: the command line as
+// typed in a terminal (with standard input as a here-document), then the
+// expected standard output, standard error and exit status, each marked:
+//
+//   $ jelk-cli --final-places 5 'x+3=5'
+//   --- stdout
+//   Jelk:
+//   ...
+//   --- stderr
+//   --- exit 0
+//
+// With JELK_GOLDEN_REGENERATE=1 in the environment, each case's transcript is
+// written anew from what jelk-cli prints now (scripts/regenerate-golden.sh).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -11,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +33,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kPrompt = "$ jelk-cli";
+constexpr std::string_view kHereDocument = " <<'EOF'";
+constexpr std::string_view kHereDocumentEnd = "EOF";
+constexpr std::string_view kOutMark = "--- stdout";
+constexpr std::string_view kErrMark = "--- stderr";
+constexpr std::string_view kExitMark = "--- exit ";
+
+struct Transcript {
+  std::vector<std::string> arguments;
+  std::optional<std::string> input;  // standard input, when the case gives one
+  std::string out;
+  std::string err;
+  int code = 0;
+  bool complete = false;  // false for a new case that holds its command line only
+};
+
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream content;
@@ -28,34 +56,120 @@ std::string ReadFile(const fs::path& path) {
   return content.str();
 }
 
-std::vector<std::string> ReadArguments(const fs::path& path) {
-  std::vector<std::string> arguments;
-  std::istringstream lines(ReadFile(path));
-  for (std::string line; std::getline(lines, line);) arguments.push_back(line);
-  return arguments;
+// A word as a POSIX shell reads it back: plain when it is safe, otherwise in
+// single quotes, with each ' written as '\''.
+std::string ShellQuote(const std::string& word) {
+  const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("_-+=.,:/%@").find(c) != std::string_view::npos;
+  });
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Splits a command line into words: blanks separate them, '...' quotes
+// everything up to the next ', and \ outside quotes takes the next character.
+std::vector<std::string> ShellWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const char c = line[k];
+    if (c == ' ') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    inWord = true;
+    if (c == '\'') {
+      const std::size_t close = line.find('\'', k + 1);
+      word += line.substr(k + 1, close - k - 1);
+      k = close == std::string_view::npos ? line.size() : close;
+    } else if (c == '\\' && k + 1 < line.size()) {
+      word += line[++k];
+    } else {
+      word += c;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// The lines from position k up to the mark's line, where k ends: the line that
+// is the mark, or with a number after it, the line that starts with it.
+std::string LinesUntil(const std::vector<std::string>& lines, std::size_t& k,
+                       std::string_view mark) {
+  const bool numbered = mark.ends_with(' ');
+  auto isMark = [&](const std::string& line) {
+    return numbered ? line.starts_with(mark) : line == mark;
+  };
+  std::string text;
+  for (; k < lines.size() && !isMark(lines[k]); ++k) text += lines[k] + "\n";
+  return text;
+}
+
+std::optional<Transcript> ParseTranscript(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.empty() || !lines[0].starts_with(kPrompt)) return std::nullopt;
+
+  Transcript transcript;
+  std::string command = lines[0].substr(kPrompt.size());
+  std::size_t k = 1;
+  if (command.ends_with(kHereDocument)) {
+    command.resize(command.size() - kHereDocument.size());
+    transcript.input = LinesUntil(lines, k, kHereDocumentEnd);
+    ++k;
+  }
+  transcript.arguments = ShellWords(command);
+  if (k == lines.size()) return transcript;
+  if (lines[k] != kOutMark) return std::nullopt;
+  ++k;
+  transcript.out = LinesUntil(lines, k, kErrMark);
+  if (k >= lines.size()) return std::nullopt;
+  ++k;
+  transcript.err = LinesUntil(lines, k, kExitMark);
+  if (k >= lines.size()) return std::nullopt;
+  transcript.code = std::atoi(lines[k].c_str() + kExitMark.size());
+  transcript.complete = true;
+  return transcript;
+}
+
+std::string FormatTranscript(const Transcript& transcript) {
+  std::string text(kPrompt);
+  for (const std::string& argument : transcript.arguments) text += " " + ShellQuote(argument);
+  if (transcript.input) {
+    text += std::string(kHereDocument) + "\n" + *transcript.input + std::string(kHereDocumentEnd);
+  }
+  text += "\n" + std::string(kOutMark) + "\n" + transcript.out;
+  text += std::string(kErrMark) + "\n" + transcript.err;
+  text += std::string(kExitMark) + std::to_string(transcript.code) + "\n";
+  return text;
 }
 
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(JELK_GOLDEN_DIR)) {
-    if (entry.path().extension() == ".args") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".transcript") names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs jelk-cli with its standard output and error in two temporary files.
-CliRun RunCli(const std::vector<std::string>& arguments) {
+// Runs jelk-cli with standard input, output and error in temporary files, and
+// gives what it printed and its exit code.
+Transcript RunCli(const std::vector<std::string>& arguments,
+                  const std::optional<std::string>& input) {
   const fs::path dir = fs::temp_directory_path();
   const std::string stem = "jelk_golden_" + std::to_string(getpid());
+  const fs::path inPath = dir / (stem + ".in");
   const fs::path outPath = dir / (stem + ".out");
   const fs::path errPath = dir / (stem + ".err");
+  std::ofstream(inPath, std::ios::binary) << input.value_or("");
 
   std::vector<char*> argv;
   std::string program = JELK_CLI_PATH;
@@ -66,12 +180,15 @@ CliRun RunCli(const std::vector<std::string>& arguments) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, input ? inPath.c_str() : "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  CliRun run;
+  Transcript run;
+  run.arguments = arguments;
+  run.input = input;
+  run.code = -1;
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
@@ -80,19 +197,63 @@ CliRun RunCli(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_destroy(&actions);
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
+  fs::remove(inPath);
   fs::remove(outPath);
   fs::remove(errPath);
   return run;
 }
 
+TEST(GoldenFolder, HoldsOnlyTranscripts) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(JELK_GOLDEN_DIR)) {
+    const std::string extension = entry.path().extension().string();
+    EXPECT_TRUE(extension == ".transcript" || entry.path().filename() == "README.md")
+        << entry.path().filename() << " is no transcript: see tests/golden/README.md";
+  }
+}
+
+TEST(Transcript, ReadsBackWhatItWrites) {
+  Transcript transcript;
+  transcript.arguments = {"--intermediate-places", " -1", "", "it's", "x=12·5"};
+  transcript.input = "x+3=5\n\nx=y\n";
+  transcript.out = "Jelk:\n--- stdout\n";
+  transcript.err = "1: Jelket skal ha ett likhetstegn.\n";
+  transcript.code = 64;
+  const std::string text = FormatTranscript(transcript);
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "$ jelk-cli --intermediate-places ' -1' '' 'it'\\''s' 'x=12·5' <<'EOF'");
+  const std::optional<Transcript> read = ParseTranscript(text);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->arguments, transcript.arguments);
+  EXPECT_EQ(read->input, transcript.input);
+  EXPECT_EQ(read->out, transcript.out);
+  EXPECT_EQ(read->err, transcript.err);
+  EXPECT_EQ(read->code, transcript.code);
+  EXPECT_TRUE(read->complete);
+
+  const std::optional<Transcript> commandOnly = ParseTranscript("$ jelk-cli 'x+3=5'\n");
+  ASSERT_TRUE(commandOnly.has_value());
+  EXPECT_EQ(commandOnly->arguments, std::vector<std::string>{"x+3=5"});
+  EXPECT_FALSE(commandOnly->complete);
+  EXPECT_FALSE(ParseTranscript("x+3=5\n").has_value());
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
-TEST_P(Golden, MatchesItsExpectedFiles) {
-  const fs::path base = fs::path(JELK_GOLDEN_DIR) / GetParam();
-  const CliRun run = RunCli(ReadArguments(base.string() + ".args"));
-  EXPECT_EQ(run.code, std::atoi(ReadFile(base.string() + ".code").c_str()));
-  EXPECT_EQ(run.out, ReadFile(base.string() + ".out"));
-  EXPECT_EQ(run.err, ReadFile(base.string() + ".err"));
+TEST_P(Golden, MatchesItsTranscript) {
+  const fs::path path = fs::path(JELK_GOLDEN_DIR) / (GetParam() + ".transcript");
+  const std::optional<Transcript> expected = ParseTranscript(ReadFile(path));
+  ASSERT_TRUE(expected.has_value()) << path << " is not a transcript";
+  const Transcript run = RunCli(expected->arguments, expected->input);
+  if (std::getenv("JELK_GOLDEN_REGENERATE") != nullptr) {
+    ASSERT_TRUE(run.out.empty() || run.out.ends_with('\n')) << "output without a final newline";
+    ASSERT_TRUE(run.err.empty() || run.err.ends_with('\n')) << "error without a final newline";
+    std::ofstream(path, std::ios::binary) << FormatTranscript(run);
+    return;
+  }
+  ASSERT_TRUE(expected->complete) << path << " has no expected output: regenerate it";
+  EXPECT_EQ(run.code, expected->code);
+  EXPECT_EQ(run.out, expected->out);
+  EXPECT_EQ(run.err, expected->err);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(CaseNames()),

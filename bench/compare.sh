@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Measures whole jelk-cli runs side by side with the tools a user would pick
+# instead, in one run, and prints each ratio of medians with its target:
+# bc for the bare numbers (lines hidden), cat of the same bytes for worked
+# solutions, and the same solve without the overview. Ends with the solves per
+# second of a classroom set of typical equations. Usage: bench/compare.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source ./scripts/common.sh
+
+runs="${1:-5}"
+{
+  jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" bc hyperfine python3
+  jelk_build
+} >&2
+cli="$PWD/$JELK_BUILD_DIR/cli/jelk-cli"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A number of n digits, the same on every run for the same seed.
+digits() { awk -v n="$1" -v seed="$2" 'BEGIN { srand(seed); printf "%d", 1 + int(rand() * 9);
+  for (i = 1; i < n; i++) printf "%d", int(rand() * 10); print "" }'; }
+
+hidden=(--show-place-calculation 0 --show-tally-calculation 0)
+results="$work/results.tsv"
+: > "$results"
+
+# median NAME COMMAND...: the median wall time of the command, in seconds.
+median() {
+  local name="$1"
+  shift
+  hyperfine -N -i --style none --warmup 1 --runs "$runs" --export-json "$work/$name.json" \
+    -- "$(printf '%q ' "$@")" > /dev/null 2>&1
+  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][0]["median"])' \
+    "$work/$name.json"
+}
+
+# compare CASE TARGET PEER-KIND -- JELK-ARGS... : jelk-cli against the peer
+# command in "$work/peer" (a bc file, or the bytes for cat).
+compare() {
+  local case="$1" target="$2" peer="$3"
+  shift 4
+  local jelk peerTime
+  jelk="$(median jelk "$cli" "$@")"
+  case "$peer" in
+    bc) peerTime="$(median peer bc -q "$work/peer.bc")" ;;
+    cat) "$cli" "$@" > "$work/peer.out" 2> /dev/null || true
+         peerTime="$(median peer cat "$work/peer.out")" ;;
+    *) peerTime="$(median peer "$cli" $peer)" ;;
+  esac
+  printf '%s\t%s\t%s\t%s\n' "$case" "$jelk" "$peerTime" "$target" >> "$results"
+}
+
+bc_file() { printf '%s\nquit\n' "$1" > "$work/peer.bc"; }
+
+a1000="$(digits 1000 1)"; b1000="$(digits 1000 2)"
+a200="$(digits 200 3)"; b200="$(digits 200 4)"
+seven=(--place-count 200 --intermediate-places 200 --final-places 200)
+seven2000=(--place-count 2000 --intermediate-places 2000 --final-places 2000)
+
+bc_file "$a1000+$b1000"
+compare "x=A+B, 1000 digits, lines hidden (vs bc)" "<= 1" bc -- "${hidden[@]}" "x=$a1000+$b1000"
+bc_file "$a1000-$b1000"
+compare "x=A-B, 1000 digits, lines hidden (vs bc)" "<= 1" bc -- "${hidden[@]}" "x=$a1000-$b1000"
+bc_file "$a200*$b200"
+compare "x=A·B, 200 x 200 digits, lines hidden (vs bc)" "<= 1" bc -- "${hidden[@]}" "x=$a200·$b200"
+bc_file "$a1000*$b1000"
+compare "x=A·B, 1000 x 1000 digits, lines hidden (vs bc)" "<= 1" bc -- "${hidden[@]}" \
+  "x=$a1000·$b1000"
+bc_file "scale=200; 1/7"
+compare "x=1:7, 200 places, lines hidden (vs bc)" "<= 1.5" bc -- "${hidden[@]}" "${seven[@]}" x=1:7
+bc_file "scale=2000; 1/7"
+compare "x=1:7, 2000 places, lines hidden (vs bc)" "<= 1.5" bc -- "${hidden[@]}" "${seven2000[@]}" \
+  x=1:7
+
+overview_off() { printf '%s ' "${hidden[@]}" "$@"; }
+compare "x=A+B, 1000 digits, overview (vs off)" "<= 2" "$(overview_off "x=$a1000+$b1000")" -- \
+  "${hidden[@]}" --show-overview 1 "x=$a1000+$b1000"
+compare "x=A·B, 200 x 200, overview (vs off)" "<= 2" "$(overview_off "x=$a200·$b200")" -- \
+  "${hidden[@]}" --show-overview 1 "x=$a200·$b200"
+compare "x=1:7, 200 places, overview (vs off)" "<= 2" "$(overview_off "${seven[@]}" x=1:7)" -- \
+  "${hidden[@]}" "${seven[@]}" --show-overview 1 x=1:7
+
+compare "x=12345678·87654321, both show flags (vs cat)" "<= 3" cat -- "x=12345678·87654321"
+compare "x=999999999999·999999999999, both show flags (vs cat)" "<= 3" cat -- \
+  "x=999999999999·999999999999"
+compare "x=1:7, 200 places with the trail (vs cat)" "<= 3" cat -- "${seven[@]}" \
+  --show-approximation 1 x=1:7
+
+printf '%-58s %10s %10s %8s  %s\n' case jelk peer ratio target
+while IFS=$'\t' read -r case jelk peer target; do
+  awk -v c="$case" -v j="$jelk" -v p="$peer" -v t="$target" \
+    'BEGIN { printf "%-58s %9.4fs %9.4fs %7.2fx  %s\n", c, j, p, j / p, t }'
+done < "$results"
+
+# The classroom set, a hundred times over, through one process.
+classroom=('x+3=5' '2·x=8' 'x-7=12' '(3·x)+4=19' 'x:4=2.5' '5·(x-2)=15' 'x/2=49' 'x\2=3'
+  '(x+1)·(2+3)=20' 'x=12.5·4' '7-x=2' 'x+0.25=1' '2.5·x=10' 'x:3=7' '(x-4):2=6' 'x=1:3' 'x=2:7'
+  '-x+8=3' '(x·4)-6=10' 'x=3/4' '10=(x+2)·2' 'x+1.5=4.75' 'x=100:8' 'x=2\81' '0.5·x=3' 'x-3.5=-1'
+  'x=(2+3)·(4-1)' '4·x=1' 'x=-6:4' 'x+12=5')
+for k in $(seq 100); do printf '%s\n' "${classroom[@]}"; done > "$work/classroom.txt"
+solves=$((100 * ${#classroom[@]}))
+set_time="$(median classroom sh -c "exec \"\$0\" - < \"\$1\"" "$cli" "$work/classroom.txt")"
+awk -v n="$solves" -v t="$set_time" -v k="${#classroom[@]}" \
+  'BEGIN { printf "classroom set of %d equations, default options: %.0f solves per second\n", k, n / t }'
