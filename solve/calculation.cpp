@@ -160,8 +160,13 @@ class Calculator {
   void WriteList(TextView list) {
     for (TextView line : SplitFields(list, u'#')) Write(Text(line));
   }
+  // The line is built at its exact size: n_ + u"=" would double the
+  // capacity of a copy of the number side, and these lines are held to the end.
   void WriteNumberSide() {
-    Write(n_ + u"=");
+    Text line;
+    line.reserve(n_.size() + 1);
+    line.append(n_).push_back(u'=');
+    Write(std::move(line));
     ++result_.count;
   }
   bool Fail(Calculation::Kind kind, Text message) {
