@@ -21,6 +21,20 @@ Natural ReadNatural(TextView digits) {
   return n;
 }
 
+bool ReadDecimalMagnitude(TextView signedMagnitude, DecimalMagnitude& out) {
+  if (signedMagnitude.size() < 2 || signedMagnitude[0] != u'+') return false;
+  const TextView magnitude = signedMagnitude.substr(1);
+  const std::size_t point = magnitude.find(u'.');
+  if (point == 0 || point + 1 == magnitude.size()) return false;
+  for (std::size_t k = 0; k < magnitude.size(); ++k) {
+    if (k != point && (magnitude[k] < u'0' || magnitude[k] > u'9')) return false;
+  }
+  out.digits = ReadNatural(magnitude);
+  out.whole = point == TextView::npos ? magnitude.size() : point;
+  out.fraction = point == TextView::npos ? 0 : magnitude.size() - point - 1;
+  return true;
+}
+
 Natural Shifted(Natural n, std::size_t places) {
   if (!n.empty()) n.insert(n.begin(), places, 0);
   return n;

@@ -18,6 +18,18 @@ using Natural = std::vector<std::uint8_t>;
 // The number written by the digits "0" to "9" of text, most significant first;
 // any other character is skipped (so a point is). Leading zeros are dropped.
 Natural ReadNatural(TextView digits);
+// A magnitude as the steps get it, "+" and a plain decimal number such as
+// +12.50: its digits without the point, and the counts of its digits before
+// and after the point.
+struct DecimalMagnitude {
+  Natural digits;
+  std::size_t whole = 0;
+  std::size_t fraction = 0;
+};
+// False for anything but "+", digits "0" to "9" and at most one point
+// between two of them.
+bool ReadDecimalMagnitude(TextView signedMagnitude, DecimalMagnitude& magnitude);
+
 // n · 10^places.
 Natural Shifted(Natural n, std::size_t places);
 // 1 when a > b, 0 when equal, -1 when a < b.

@@ -5,6 +5,7 @@
 #include "digits/digit_string.h"
 #include "division/division_classes.h"
 #include "division/expression_evaluation.h"
+#include "division/trial_arithmetic.h"
 
 namespace jelk {
 namespace {
@@ -77,13 +78,23 @@ Text ReadPlaceOptions(const Text& largest, const Text& smallest, const Text& cou
   return Text();
 }
 
+// The counted lines of each written evaluation, fixed by the shape of its
+// equation: a reduction and a sign line for each of its two groups in a trial
+// of the first phase and in the new partial quotient, for each of four groups
+// in a trial of the second phase.
+constexpr long long kPlaceTrialLines = 4;
+constexpr long long kDigitTrialLines = 8;
+constexpr long long kSettleLines = 4;
+
 // The running state of one division: its fixed pieces, the trail (built only
-// when it is shown) and the line count of its evaluations.
+// when it is shown) and the line count of its evaluations. With the trail
+// hidden the trials are worked out on numbers (numbers is then not null),
+// with the same outcomes and the same count.
 class Approximation {
  public:
   Approximation(const Text& a, const Text& b, const Text& sign, const Text& base,
                 const Text& showPlace, const Text& showTally, bool showTrail, long long places,
-                long long count, WorkBudget* budget)
+                long long count, TrialArithmetic* numbers, WorkBudget* budget)
       : a_(Bracketed(a)),
         b_(Bracketed(b)),
         sign_(sign),
@@ -93,6 +104,7 @@ class Approximation {
         show_trail_(showTrail),
         places_(places),
         count_(count),
+        numbers_(numbers),
         budget_(budget) {}
 
   bool showing() const { return show_trail_; }
@@ -134,6 +146,59 @@ class Approximation {
     return mark;
   }
 
+  // The trial of the first phase at place k: y for 10^k · b − a.
+  char16_t PlaceTrial(long long k) {
+    if (numbers_ != nullptr) {
+      count_ += kPlaceTrialLines;
+      return numbers_->CompareAtPlace(k);
+    }
+    if (show_trail_)
+      Line(Trial(sign_ + u"(" + sign_ + u"(" + base_ + u")/" + BracketedExponent(k) + u")"));
+    Text v = PlaceValue(DecimalText(k), sign_);
+    if (show_trail_) Line(Trial(sign_ + Bracketed(v)));
+    if (sign_ == u"-") {
+      v[0] = u'+';
+      if (show_trail_) Line(Trial(Bracketed(v)));
+    }
+    return EvaluateTrial(Bracketed(v));
+  }
+
+  // The trial of the second phase: y for (|n| + digit · 10^place) · b − a.
+  char16_t DigitTrial(long long place, long long digit, const Text& n) {
+    if (numbers_ != nullptr) {
+      count_ += kDigitTrialLines;
+      return numbers_->CompareDigit(place, digit);
+    }
+    const Text q = sign_ + u"(" + DecimalText(digit) + u")";
+    if (show_trail_) {
+      Line(Trial(sign_ + u"(+(" + q + u"·+(+(" + base_ + u")/" + BracketedExponent(place) + u"))+" +
+                 n + u")"));
+    }
+    const Text factor = sign_ + u"(+(" + q + u"·" +
+                        Bracketed(PlaceValue(DecimalText(place), u"+")) + u")+" + n + u")";
+    if (show_trail_) Line(Trial(factor));
+    return EvaluateTrial(factor);
+  }
+
+  // The new partial quotient once the digit of a place is found.
+  Text Settle(long long place, long long digit, const Text& n) {
+    if (numbers_ != nullptr) {
+      count_ += kSettleLines;
+      numbers_->Settle(place, digit);
+      return n;
+    }
+    const Text q = sign_ + u"(" + DecimalText(digit) + u")";
+    const Text v = Bracketed(PlaceValue(DecimalText(place), u"+"));
+    const Text settled = Evaluate(u"+(z)=+(" + n + u"++(" + q + u"·" + v + u"))");
+    if (show_trail_) Line(Text());
+    return settled;
+  }
+
+  // The partial quotient at the end of the second phase.
+  Text Quotient(const Text& n) const {
+    return numbers_ != nullptr ? Bracketed(numbers_->Quotient(sign_)) : n;
+  }
+
  private:
   Text a_;
   Text b_;
@@ -144,6 +209,7 @@ class Approximation {
   bool show_trail_;
   long long places_;
   long long count_;
+  TrialArithmetic* numbers_;
   WorkBudget* budget_;
   Text trail_;
 };
@@ -168,21 +234,11 @@ void WriteHeader(Approximation& d, const Text& op) {
 // below a and gives the leading place, the largest whose value times b does
 // not exceed a; or the message of a failure.
 Text FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leading) {
-  const Text& s = d.sign();
   bool found = false;
   bool overshoot = false;
   long long k = o.smallest;
   for (;;) {
-    if (d.showing()) {
-      d.Line(d.Trial(s + u"(" + s + u"(" + d.base() + u")/" + BracketedExponent(k) + u")"));
-    }
-    Text v = PlaceValue(DecimalText(k), s);
-    if (d.showing()) d.Line(d.Trial(s + Bracketed(v)));
-    if (s == u"-") {
-      v[0] = u'+';
-      if (d.showing()) d.Line(d.Trial(Bracketed(v)));
-    }
-    const char16_t c = d.EvaluateTrial(Bracketed(v));
+    const char16_t c = d.PlaceTrial(k);
     if (c == u'>' && k == o.smallest) return u"Minstearten valgt for tilnærmingen er for stor.";
     if (c == u'=') {
       found = true;
@@ -205,22 +261,12 @@ Text FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leadin
 // The second phase: the digit of every place from the leading one down to the
 // lowest, each found by trying 0, 1, 2, … until y reaches zero or passes it.
 Text FindDigits(Approximation& d, long long leading, long long lowest) {
-  const Text& s = d.sign();
   Text n = u"+(0)";
   for (long long place = leading; place >= lowest; --place) {
-    const Text v = Bracketed(PlaceValue(DecimalText(place), u"+"));
     long long digit = 0;
     bool overshoot = false;
-    Text q;
     for (;;) {
-      q = s + u"(" + DecimalText(digit) + u")";
-      if (d.showing()) {
-        d.Line(d.Trial(s + u"(+(" + q + u"·+(+(" + d.base() + u")/" + BracketedExponent(place) +
-                       u"))+" + n + u")"));
-      }
-      const Text factor = s + u"(+(" + q + u"·" + v + u")+" + n + u")";
-      if (d.showing()) d.Line(d.Trial(factor));
-      const char16_t c = d.EvaluateTrial(factor);
+      const char16_t c = d.DigitTrial(place, digit, n);
       if (c == u'=' || (c == u'<' && overshoot)) break;
       if (c == u'>' && !overshoot) {
         overshoot = true;
@@ -229,10 +275,9 @@ Text FindDigits(Approximation& d, long long leading, long long lowest) {
         ++digit;
       }
     }
-    n = d.Evaluate(u"+(z)=+(" + n + u"++(" + q + u"·" + v + u"))");
-    if (d.showing()) d.Line(Text());
+    n = d.Settle(place, digit, n);
   }
-  return n;
+  return d.Quotient(n);
 }
 
 // The fractional part of value filled up with zeros to `places` digits (a
@@ -299,8 +344,11 @@ Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation
   long long count = 0;
   ReadDecimal(lineCount, count);
   const bool rounding = roundApproximation == u"1";
+  const bool showTrail = showApproximation == u"1";
+  TrialArithmetic numbers;
+  const bool counted = !showTrail && numbers.Start(dividend, divisor, o.intermediate, budget);
   Approximation d(dividend, divisor, sign, base, showPlaceCalculation, showTallyCalculation,
-                  showApproximation == u"1", o.intermediate, count, budget);
+                  showTrail, o.intermediate, count, counted ? &numbers : nullptr, budget);
 
   if (d.showing()) WriteHeader(d, operation);
   long long k = 0;

@@ -5,40 +5,14 @@
 #include "digits/natural.h"
 
 namespace jelk {
-namespace {
-
-// A magnitude as its digits and the counts of its digits before and after
-// the point.
-struct Operand {
-  Natural digits;
-  std::size_t whole = 0;
-  std::size_t fraction = 0;
-};
-
-// "+" followed by decimal digits with at most one point between two of them.
-bool ReadOperand(const Text& signedMagnitude, Operand& operand) {
-  if (signedMagnitude.size() < 2 || signedMagnitude[0] != u'+') return false;
-  const TextView magnitude = TextView(signedMagnitude).substr(1);
-  const std::size_t point = magnitude.find(u'.');
-  if (point == 0 || point + 1 == magnitude.size()) return false;
-  for (std::size_t k = 0; k < magnitude.size(); ++k) {
-    if (k != point && (magnitude[k] < u'0' || magnitude[k] > u'9')) return false;
-  }
-  operand.digits = ReadNatural(magnitude);
-  operand.whole = point == TextView::npos ? magnitude.size() : point;
-  operand.fraction = magnitude.size() - operand.whole - (point == TextView::npos ? 0 : 1);
-  return true;
-}
-
-}  // namespace
 
 bool DirectStepValue(const Text& first, char16_t operation, const Text& second, const Text& sign,
                      const Text& showPlaceCalculation, const Text& showTallyCalculation,
                      const Text& base, WorkBudget* budget, Text& value) {
   if (showPlaceCalculation == u"1" || showTallyCalculation == u"1" || base != u"A") return false;
-  Operand a;
-  Operand b;
-  if (!ReadOperand(first, a) || !ReadOperand(second, b)) return false;
+  DecimalMagnitude a;
+  DecimalMagnitude b;
+  if (!ReadDecimalMagnitude(first, a) || !ReadDecimalMagnitude(second, b)) return false;
   Natural result;
   std::size_t whole = 0;
   std::size_t fraction = 0;
