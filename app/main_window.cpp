@@ -104,7 +104,7 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
     shown.message = QString::fromStdU16String(outcome.message);
     return shown;
   }
-  const std::vector<Text> lines = ShownLines(outcome);
+  const std::vector<Text>& lines = outcome.lines;
   std::size_t size = 0;
   for (const Text& line : lines) size += line.size() + 1;
   Text text;

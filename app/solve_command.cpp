@@ -45,10 +45,10 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
                                                 DecimalText(calculation.count), &budget));
   }
   SolveOutcome outcome;
-  outcome.lines =
+  outcome.lines = BuildPanelLines(
       BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
-                       calculation.resultLine, std::move(overviewLines), options);
-  outcome.keepOptionalSigns = IsOn(options, &SolveOptions::keepOptionalSigns);
+                       calculation.resultLine, std::move(overviewLines), options),
+      options.keepOptionalSigns, &budget);
   return outcome;
 }
 
@@ -66,10 +66,6 @@ SolveOutcome SolveOutcome::Stop(Text message) {
   outcome.kind = Kind::kStop;
   outcome.message = std::move(message);
   return outcome;
-}
-
-std::vector<Text> ShownLines(const SolveOutcome& outcome) {
-  return BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0");
 }
 
 Text RemoveBlanks(const Text& equation) {

@@ -1,8 +1,8 @@
 // Fuzzes the solve command: the input is the equation and then the option
 // texts, one a line, in the order of the option table (jelk-cli's options,
 // then the two base fields); a field that is not given keeps its default.
-// Every outcome must be well formed, and the panel is built from its lines as
-// the window and jelk-cli build it.
+// Every outcome must be well formed: the solve builds the panel's lines as the
+// window and jelk-cli show them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,13 +10,6 @@
 
 #include "app/solve_command.h"
 #include "options/option_table.h"
-#include "solve/display_form.h"
-
-namespace {
-
-constexpr std::size_t kMostPanelCharacters = 1'000'000;
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -37,14 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (outcome.lines.size() < 9 || outcome.lines.front() != u"Jelk:") std::abort();
-  // The display form reads every character a few dozen times: on the largest
-  // outputs that alone takes longer than the timeout under the sanitizers,
-  // and what it could do wrong shows on short lines as well.
-  std::size_t characters = 0;
-  for (const jelk::Text& line : outcome.lines) characters += line.size();
-  if (characters < kMostPanelCharacters &&
-      jelk::BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0").empty()) {
-    std::abort();
-  }
   return 0;
 }
