@@ -45,6 +45,8 @@ bool TrialArithmetic::Start(const Text& a, const Text& b, long long places, Work
   places_ = places;
   b_ = std::move(divisor.digits);
   bFraction_ = static_cast<long long>(divisor.fraction);
+  multiples_.assign(1, Natural());
+  for (int digit = 1; digit <= 9; ++digit) multiples_.push_back(Sum(multiples_.back(), b_));
   const std::size_t m = static_cast<std::size_t>(places);
   Spend(budget_, dividend.digits.size() + m + b_.size() + divisor.fraction);
 
@@ -102,6 +104,12 @@ void TrialArithmetic::MoveTo(std::size_t e) {
   }
 }
 
+const Natural& TrialArithmetic::Multiple(long long digit, Natural& spare) const {
+  if (digit >= 0 && digit <= 9) return multiples_[static_cast<std::size_t>(digit)];
+  spare = Product(b_, ReadNatural(DecimalText(digit)));
+  return spare;
+}
+
 bool TrialArithmetic::BelowRest(const Natural& product, const Bound& bound) const {
   // product · 10^e < w · 10^e + (Z's digits below e)
   if (bound.w.negative) return false;
@@ -111,8 +119,9 @@ bool TrialArithmetic::BelowRest(const Natural& product, const Bound& bound) cons
 
 char16_t TrialArithmetic::CompareDigit(long long place, long long digit) {
   MoveTo(static_cast<std::size_t>(place + places_));
-  Spend(budget_, 2 * b_.size() + 1);
-  const Natural product = Product(b_, ReadNatural(DecimalText(digit)));
+  Spend(budget_, b_.size() + 1);
+  Natural spare;
+  const Natural& product = Multiple(digit, spare);
   if (BelowRest(product, low_)) return u'<';
   if (!BelowRest(product, high_)) return u'>';
   return u'=';
@@ -121,7 +130,8 @@ char16_t TrialArithmetic::CompareDigit(long long place, long long digit) {
 void TrialArithmetic::Settle(long long place, long long digit) {
   MoveTo(static_cast<std::size_t>(place + places_));
   Spend(budget_, 2 * b_.size() + 1);
-  const Natural product = Product(b_, ReadNatural(DecimalText(digit)));
+  Natural spare;
+  const Natural& product = Multiple(digit, spare);
   for (Bound* bound : {&low_, &high_}) {
     Signed& w = bound->w;
     if (w.negative) {

@@ -6,6 +6,8 @@
 // digits found make up the partial quotient.
 #pragma once
 
+#include <vector>
+
 #include "digits/natural.h"
 #include "text/text.h"
 #include "text/work_budget.h"
@@ -49,15 +51,19 @@ class TrialArithmetic {
   };
 
   void MoveTo(std::size_t e);
+  // digit · b: from the table for a digit, worked out into spare for
+  // anything larger.
+  const Natural& Multiple(long long digit, Natural& spare) const;
   // Whether digit · b · 10^e stays below what remains of Z.
   bool BelowRest(const Natural& product, const Bound& bound) const;
 
   WorkBudget* budget_ = nullptr;
-  Natural b_;                // b's digits without its point
-  long long bFraction_ = 0;  // b's fractional digits
-  long long places_ = 0;     // M
-  Natural floorX_;           // a · 10^M cut to a whole number
-  Natural ceilX_;            // and raised to the next one
+  Natural b_;                       // b's digits without its point
+  std::vector<Natural> multiples_;  // 0 · b to 9 · b
+  long long bFraction_ = 0;         // b's fractional digits
+  long long places_ = 0;            // M
+  Natural floorX_;                  // a · 10^M cut to a whole number
+  Natural ceilX_;                   // and raised to the next one
   // y is below zero while F · b · 10^M stays below low_ / 10^bFraction_, and
   // above zero from high_ / 10^bFraction_ on.
   Bound low_;
