@@ -78,11 +78,21 @@ check_dependencies() {
   fi
 }
 
-check_programs() {
-  local warnings output
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
-    "$unpacked/usr/share/man/man1/jelk-cli.1.gz" 2>&1 >/dev/null)
+# The manual page reads without a warning and documents every option that
+# jelk-cli --help lists.
+check_manual() {
+  local page=$unpacked/usr/share/man/man1/jelk-cli.1.gz warnings text
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man warns about jelk-cli.1: $warnings"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
+  for option in $("$unpacked/usr/bin/jelk-cli" --help | grep -o -E -- '--[a-z-]+' | sort -u); do
+    grep -q -E -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$text" ||
+      fail "the manual page lacks $option"
+  done
+}
+
+check_programs() {
+  local output
   output=$("$unpacked/usr/bin/jelk-cli" 'x+3=5')
   grep -qx 'x=2.000' <<<"$output" || fail "the packaged jelk-cli does not solve x+3=5"
 }
@@ -95,5 +105,6 @@ dpkg-deb -x "$deb" "$unpacked"
 check_files
 check_metadata
 check_dependencies
+check_manual
 check_programs
 echo "The package $(basename "$deb") is complete and valid."
