@@ -165,7 +165,8 @@ void ReadOperands(const Text& r, const std::vector<Group>& children, std::vector
                   std::vector<char16_t>& operators) {
   for (const Group& child : children) {
     const char16_t sign = child.open > 0 ? r[child.open - 1] : u'+';
-    operands.push_back(Text(1, sign) + r.substr(child.open + 1, child.close - child.open - 1));
+    operands.push_back(Joined(
+        {TextView(&sign, 1), TextView(r).substr(child.open + 1, child.close - child.open - 1)}));
     const char16_t after = CharAt(r, static_cast<std::ptrdiff_t>(child.close) + 2);
     if (IsOneOf(after, kOperationSigns)) operators.push_back(after);
   }
