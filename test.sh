@@ -22,6 +22,7 @@ case "${1:-}" in
     ;;
 esac
 
-jelk_install_packages "${JELK_BUILD_PACKAGES[@]}"
-jelk_build "${configure[@]}"
+jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" "${JELK_TEST_PACKAGES[@]}"
+# Warnings are errors in our own builds, never in a packager's.
+jelk_build -DJELK_WARNINGS_AS_ERRORS=ON "${configure[@]}"
 ctest --test-dir "$JELK_BUILD_DIR" --output-on-failure -j "$(nproc)"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "checks/check_equation.h"
+#include "options/option_table.h"
 #include "solve/calculation.h"
 #include "solve/display_form.h"
 #include "solve/output_lines.h"
@@ -39,7 +40,7 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
   // The overview is counted only when it is shown; it needs the counts of the
   // rearrangement and the calculation, the division's counted lines included.
   std::vector<Text> overviewLines;
-  if (options.showOverview == u"1") {
+  if (IsOn(options, &SolveOptions::showOverview)) {
     overviewLines = OverviewLines(CountOverview(workingForm, DecimalText(rearrangement.count),
                                                 DecimalText(calculation.count), &budget));
   }

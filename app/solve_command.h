@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "solve/solve_options.h"
+#include "options/solve_options.h"
 #include "text/text.h"
 
 namespace jelk {

@@ -190,6 +190,32 @@ TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
   EXPECT_EQ(lines.back(), u"+(5)");
 }
 
+// The work budget follows what a solve writes and the digit operations it
+// does: with their lines hidden a product of two thousand-digit numbers and
+// 1:7 to two thousand places solve, and 1:7 to two hundred places with the
+// trail of its approximation written out.
+TEST(SolveEquation, LargeSolvesFitTheBudget) {
+  const Text nines(1000, u'9');
+  SolveOptions options = Raw(Quiet());
+  const SolveOutcome product = SolveEquation(u"x=" + nines + u"·" + nines, options);
+  ASSERT_EQ(product.kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(product.lines.back(),
+            u"+(x)=+(" + Text(999, u'9') + u"8" + Text(999, u'0') + u"1.000)");
+
+  Text sevenths;
+  while (sevenths.size() < 2000) sevenths += u"142857";
+  for (const int places : {2000, 200}) {
+    options.placeCount = options.intermediatePlaces = options.finalPlaces = DecimalText(places);
+    options.showApproximation = Text(places == 200 ? u"1" : u"0");
+    const SolveOutcome quotient = SolveEquation(u"x=1:7", options);
+    ASSERT_EQ(quotient.kind, SolveOutcome::Kind::kLines) << places;
+    EXPECT_EQ(quotient.lines.back(),
+              u"+(x)=+(0." + sevenths.substr(0, static_cast<std::size_t>(places)) + u")");
+    EXPECT_EQ(std::count(quotient.lines.begin(), quotient.lines.end(), u"Tilnærming:"),
+              places == 200 ? 1 : 0);
+  }
+}
+
 TEST(SolveOptions, DefaultsAreTheWindowsDefaults) {
   const SolveOptions options;
   EXPECT_EQ(options.intermediatePlaces, u"3");

@@ -1,4 +1,5 @@
 #include "digits/digit_string.h"
+#include "steps/direct_value.h"
 #include "steps/operation_steps.h"
 #include "steps/row_moves.h"
 
@@ -8,9 +9,11 @@ Text AddStep(const Text& first, const Text& second, const Text& operation, const
              const Text& placeList, const Text& showPlaceCalculation,
              const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
              WorkBudget* budget) {
-  static_cast<void>(first);
-  static_cast<void>(second);
   static_cast<void>(waitingOperands);
+  if (Text value; DirectStepValue(first, u'+', second, sign, showPlaceCalculation,
+                                  showTallyCalculation, base, budget, value)) {
+    return value + u" ";
+  }
   StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
   // A digit symbol that has reached the base is carried; a decimal count
   // never is. Below a base of two a carry would never end.

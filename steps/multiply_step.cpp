@@ -1,4 +1,5 @@
 #include "digits/digit_string.h"
+#include "steps/direct_value.h"
 #include "steps/operation_steps.h"
 #include "steps/row_moves.h"
 #include "steps/tally_step.h"
@@ -223,6 +224,10 @@ Text MultiplyStep(const Text& first, const Text& second, const Text& operation, 
                   WorkBudget* budget) {
   static_cast<void>(operation);
   static_cast<void>(waitingOperands);
+  if (Text value; DirectStepValue(first, u'·', second, sign, showPlaceCalculation,
+                                  showTallyCalculation, base, budget, value)) {
+    return value + u" ";
+  }
   StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
   Multiplication multiplication(frame, ReadPlaceRows(placeList, budget), OperandDigitCount(first));
   if (frame.ShowPlace()) {

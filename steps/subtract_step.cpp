@@ -1,3 +1,4 @@
+#include "steps/direct_value.h"
 #include "steps/operation_steps.h"
 #include "steps/row_moves.h"
 
@@ -31,6 +32,10 @@ Text SubtractStep(const Text& first, const Text& second, const Text& operation, 
                   WorkBudget* budget) {
   static_cast<void>(operation);
   static_cast<void>(waitingOperands);
+  if (Text value; DirectStepValue(first, u'-', second, sign, showPlaceCalculation,
+                                  showTallyCalculation, base, budget, value)) {
+    return value + u" ";
+  }
   StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
   // The first operand's rows count positive, the second's negative.
   std::vector<PlaceRow> operands = ReadPlaceRows(placeList, budget);
