@@ -103,15 +103,17 @@ class Approximation {
     return e.value;
   }
 
-  // Evaluates the trial and compares y with zero: '>', '=' or '<'.
-  char16_t EvaluateTrial(const Text& factor) {
-    const Text c = CompareNumbers(Unbracketed(Evaluate(Trial(factor))), u"+0");
-    const char16_t mark = c == u"1" ? u'>' : (c == u"0" ? u'=' : u'<');
+  // Evaluates the trial and compares y with zero; the trail shows the
+  // comparison as ">", "=" or "<".
+  Comparison EvaluateTrial(const Text& factor) {
+    const Comparison c = Compare(Unbracketed(Evaluate(Trial(factor))), u"+0");
     if (show_trail_) {
+      const char16_t mark =
+          c == Comparison::kGreater ? u'>' : (c == Comparison::kEqual ? u'=' : u'<');
       Line(u"+(y)" + Text(1, mark) + u"+(0)");
       Line(Text());
     }
-    return mark;
+    return c;
   }
 
  private:
@@ -163,18 +165,18 @@ bool FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leadin
       v[0] = u'+';
       if (d.showing()) d.Line(d.Trial(Bracketed(v)));
     }
-    const char16_t c = d.EvaluateTrial(Bracketed(v));
-    if (c == u'>' && k == o.smallest) {
+    const Comparison c = d.EvaluateTrial(Bracketed(v));
+    if (c == Comparison::kGreater && k == o.smallest) {
       refusal = Refusal::kSmallestPlaceTooLarge;
       return false;
     }
-    if (c == u'=') {
+    if (c == Comparison::kEqual) {
       found = true;
-    } else if (c == u'>' && !overshoot && k - 1 >= o.smallest) {
+    } else if (c == Comparison::kGreater && !overshoot && k - 1 >= o.smallest) {
       // Too far: the place below is evaluated once more and is the leading one.
       overshoot = true;
       k -= 2;
-    } else if (c == u'<' && overshoot) {
+    } else if (c == Comparison::kLess && overshoot) {
       found = true;
     }
     if (k == o.largest && !found) {
@@ -207,9 +209,9 @@ Text FindDigits(Approximation& d, long long leading, long long lowest) {
       }
       const Text factor = s + u"(+(" + q + u"·" + v + u")+" + n + u")";
       if (d.showing()) d.Line(d.Trial(factor));
-      const char16_t c = d.EvaluateTrial(factor);
-      if (c == u'=' || (c == u'<' && overshoot)) break;
-      if (c == u'>' && !overshoot) {
+      const Comparison c = d.EvaluateTrial(factor);
+      if (c == Comparison::kEqual || (c == Comparison::kLess && overshoot)) break;
+      if (c == Comparison::kGreater && !overshoot) {
         overshoot = true;
         --digit;
       } else {
