@@ -80,6 +80,23 @@ SolveOptions Quiet() {
   return options;
 }
 
+// The edge of the default budget, where the charge for the rows a quiet
+// multiplication holds decides: the product of two 420-digit numbers costs
+// about 51.5 million units, 4.2 million of them for its rows. Were a row
+// charged by its memory on the machine at hand, a 32-bit build (the page's
+// WebAssembly) would solve what a 64-bit one refuses.
+TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
+  const std::pair<std::size_t, SolveOutcome::Kind> cases[] = {
+      {400, SolveOutcome::Kind::kLines},
+      {420, SolveOutcome::Kind::kMessage},
+  };
+  for (const auto& [digits, kind] : cases) {
+    const Text number(digits, u'7');
+    const SolveOutcome outcome = SolveEquation(u"x=" + number + u"·" + number, Quiet());
+    EXPECT_EQ(outcome.kind, kind) << digits << " digits";
+  }
+}
+
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
   const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
