@@ -113,6 +113,22 @@ TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
   EXPECT_TRUE(solves(Quiet(), least + characters));
 }
 
+// The edge of the default budget for a worked product, whose rows are held
+// and charged while its lines are written. Every charge is a fixed number,
+// never the memory of a row on the machine at hand, so that a 32-bit build
+// (the page's WebAssembly) refuses exactly what a 64-bit one refuses.
+TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
+  const std::pair<std::size_t, SolveOutcome::Kind> cases[] = {
+      {14, SolveOutcome::Kind::kLines},
+      {15, SolveOutcome::Kind::kMessage},
+  };
+  for (const auto& [digits, kind] : cases) {
+    const Text number(digits, u'7');
+    const SolveOutcome outcome = SolveEquation(u"x=" + number + u"·" + number, SolveOptions());
+    EXPECT_EQ(outcome.kind, kind) << digits << " digits";
+  }
+}
+
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
   const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
