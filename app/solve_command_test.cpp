@@ -88,6 +88,17 @@ TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
   EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
 }
 
+TEST(SolveEquation, AnEquationLongerThanTheLongestIsTooLong) {
+  const Text longest = u"x=" + Text(kLongestEquation - 2, u'7');
+  EXPECT_EQ(SolveEquation(longest, Raw(Quiet())).lines.back(),
+            u"+(x)=+(" + longest.substr(2) + u")");
+  const SolveOutcome longer = SolveEquation(longest + u"7", Quiet());
+  EXPECT_EQ(longer.kind, SolveOutcome::Kind::kMessage);
+  EXPECT_EQ(longer.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
+  // Blanks are removed first and do not count.
+  EXPECT_EQ(SolveEquation(u" " + longest + u" ", Quiet()).kind, SolveOutcome::Kind::kLines);
+}
+
 // The display form reads every character of the raw lines once more: the
 // budget that is just enough for the raw lines ends the run that rewrites them.
 TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
