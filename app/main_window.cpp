@@ -15,6 +15,7 @@
 
 #include "app/about_window.h"
 #include "app/window_look.h"
+#include "options/option_table.h"
 
 namespace jelk {
 namespace {
@@ -49,11 +50,50 @@ constexpr InsertButton kInsertButtons[] = {
     {"Button21", u"(", 589, "Venstre parentes"}, {"Button22", u")", 622, "Høyre parentes"},
 };
 
-QString Flag(const QCheckBox* box) {
-  return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
+// The options area in the order its controls are made (the order the focus
+// moves in), at client positions: a block's heading (no name), a check box
+// with its size, or an edit field with its label to the left. Each caption,
+// label and heading, each default and whether a field can be edited come from
+// the option table.
+struct OptionPlace {
+  Text SolveOptions::*field;
+  const char* name = nullptr;
+  QCheckBox* TForm1::*box = nullptr;
+  QLineEdit* TForm1::*edit = nullptr;
+  int left = 0;
+  int top = 0;
+  int width = 0;  // a check box's size
+  int height = 0;
+  int labelLeft = 0;  // an edit field's label
+  int labelTop = 0;
+};
 
-Text FieldText(const QLineEdit* field) { return field->text().toStdU16String(); }
+using O = SolveOptions;
+using F = TForm1;
+constexpr OptionPlace kOptionPlaces[] = {
+    {&O::keepOptionalSigns, nullptr, nullptr, nullptr, 10, 704},
+    {&O::keepOptionalSigns, "CheckBox1", &F::CheckBox1, nullptr, 10, 728, 137, 14},
+    {&O::showPlaceCalculation, "CheckBox3", &F::CheckBox3, nullptr, 10, 749, 122, 17},
+    {&O::showTallyCalculation, "CheckBox7", &F::CheckBox7, nullptr, 10, 772, 155, 17},
+    {&O::showApproximation, "CheckBox10", &F::CheckBox10, nullptr, 10, 793, 155, 17},
+    {&O::showOverview, "CheckBox5", &F::CheckBox5, nullptr, 10, 815, 137, 17},
+    {&O::intermediatePlaces, nullptr, nullptr, nullptr, 187, 705},
+    {&O::intermediatePlaces, "Edit6", nullptr, &F::Edit6, 280, 724, 0, 0, 187, 727},
+    {&O::intermediateBase, "Edit7", nullptr, &F::Edit7, 280, 746, 0, 0, 187, 749},
+    {&O::finalPlaces, nullptr, nullptr, nullptr, 187, 772},
+    {&O::finalPlaces, "Edit2", nullptr, &F::Edit2, 280, 791, 0, 0, 187, 795},
+    {&O::finalBase, "Edit3", nullptr, &F::Edit3, 280, 813, 0, 0, 187, 816},
+    {&O::roundFinal, "CheckBox12", &F::CheckBox12, nullptr, 187, 838, 74, 17},
+    {&O::largestPlace, nullptr, nullptr, nullptr, 387, 705},
+    {&O::largestPlace, "Edit19", nullptr, &F::Edit19, 462, 723, 0, 0, 387, 726},
+    {&O::smallestPlace, "Edit18", nullptr, &F::Edit18, 462, 746, 0, 0, 387, 749},
+    {&O::placeCount, "Edit20", nullptr, &F::Edit20, 462, 769, 0, 0, 387, 772},
+    {&O::roundApproximation, "CheckBox11", &F::CheckBox11, nullptr, 387, 793, 81, 17},
+};
+
+QString FromTable(TextView text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The whole solve, panel text included, so that the window's thread only
 // shows the outcome.
@@ -64,7 +104,7 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
     shown.message = QString::fromStdU16String(outcome.message);
     return shown;
   }
-  const std::vector<Text> lines = ShownLines(outcome);
+  const std::vector<Text>& lines = outcome.lines;
   std::size_t size = 0;
   for (const Text& line : lines) size += line.size() + 1;
   Text text;
@@ -183,70 +223,39 @@ void TForm1::BuildOptionsArea() {
   OptionsArea->setGeometry(0, kOptionsTop, kClientWidth, kOptionsHeight);
   OptionsArea->hide();
   auto at = [](int left, int top) { return QPoint(left, top - kOptionsTop); };
-  auto box = [&](const char* name, const QString& caption, int left, int top, QSize size,
-                 bool checked) {
-    QCheckBox* check = AddCheckBox(OptionsArea, caption, QRect(at(left, top), size), checked);
-    check->setObjectName(QString::fromLatin1(name));
-    return check;
-  };
-  auto field = [&](const char* name, int left, int top, const QString& text) {
-    QLineEdit* edit = AddOptionField(OptionsArea, at(left, top), text);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-  };
 
-  AddLabel(OptionsArea, QStringLiteral("Visning:"), at(10, 704));
-  CheckBox1 =
-      box("CheckBox1", QStringLiteral("Valgfrie tegn i oversikten"), 10, 728, {137, 14}, false);
-  CheckBox3 =
-      box("CheckBox3", QStringLiteral("Vis regning om stikktall"), 10, 749, {122, 17}, true);
-  CheckBox7 =
-      box("CheckBox7", QStringLiteral("Vis regning om opphavstall"), 10, 772, {155, 17}, true);
-  CheckBox10 =
-      box("CheckBox10", QStringLiteral("Vis regning ved tilnærming"), 10, 793, {155, 17}, false);
-  CheckBox5 = box("CheckBox5", QStringLiteral("Vis oppløsing av jelk"), 10, 815, {137, 17}, false);
-
-  AddLabel(OptionsArea, QStringLiteral("Utfallsart ved mellomregning:"), at(187, 705));
-  AddLabel(OptionsArea, QStringLiteral("Mengde tidelinger"), at(187, 727));
-  Edit6 = field("Edit6", 280, 724, QStringLiteral("3"));
-  AddLabel(OptionsArea, QStringLiteral("Grunntall"), at(187, 749));
-  Edit7 = field("Edit7", 280, 746, QStringLiteral("A"));
-  Edit7->setEnabled(false);
-
-  AddLabel(OptionsArea, QStringLiteral("Utfallsart til utfall ved siste regning:"), at(187, 772));
-  AddLabel(OptionsArea, QStringLiteral("Mengde tidelinger"), at(187, 795));
-  Edit2 = field("Edit2", 280, 791, QStringLiteral("3"));
-  AddLabel(OptionsArea, QStringLiteral("Grunntall"), at(187, 816));
-  Edit3 = field("Edit3", 280, 813, QStringLiteral("A"));
-  Edit3->setEnabled(false);
-  CheckBox12 = box("CheckBox12", QStringLiteral("Avrunding"), 187, 838, {74, 17}, false);
-
-  AddLabel(OptionsArea, QStringLiteral("Tilnærming ved deling:"), at(387, 705));
-  AddLabel(OptionsArea, QStringLiteral("Størsteart"), at(387, 726));
-  Edit19 = field("Edit19", 462, 723, QStringLiteral("20"));
-  AddLabel(OptionsArea, QStringLiteral("Minsteart"), at(387, 749));
-  Edit18 = field("Edit18", 462, 746, QStringLiteral("-2"));
-  AddLabel(OptionsArea, QStringLiteral("Mengde arter"), at(387, 772));
-  Edit20 = field("Edit20", 462, 769, QStringLiteral("3"));
-  CheckBox11 = box("CheckBox11", QStringLiteral("Avrunding"), 387, 793, {81, 17}, false);
+  for (const OptionPlace& place : kOptionPlaces) {
+    const OptionSpec& option = OptionOf(place.field);
+    const QPoint position = at(place.left, place.top);
+    if (place.name == nullptr) {
+      AddLabel(OptionsArea, FromTable(option.block), position);
+      continue;
+    }
+    QWidget* control = nullptr;
+    if (place.box != nullptr) {
+      control = this->*place.box = AddCheckBox(OptionsArea, FromTable(option.label),
+                                               QRect(position, QSize(place.width, place.height)),
+                                               option.defaultText == u"1");
+    } else {
+      AddLabel(OptionsArea, FromTable(option.label), at(place.labelLeft, place.labelTop));
+      control = this->*place.edit =
+                    AddOptionField(OptionsArea, position, FromTable(option.defaultText));
+      // The arithmetic works in base ten: the base fields show it and stay.
+      control->setEnabled(option.kind != OptionKind::kBase);
+    }
+    control->setObjectName(QString::fromLatin1(place.name));
+  }
 }
 
 SolveOptions TForm1::ReadOptions() const {
   SolveOptions options;
-  options.intermediatePlaces = FieldText(Edit6);
-  options.intermediateBase = FieldText(Edit7);
-  options.finalPlaces = FieldText(Edit2);
-  options.finalBase = FieldText(Edit3);
-  options.largestPlace = FieldText(Edit19);
-  options.smallestPlace = FieldText(Edit18);
-  options.placeCount = FieldText(Edit20);
-  options.roundApproximation = Flag(CheckBox11).toStdU16String();
-  options.roundFinal = Flag(CheckBox12).toStdU16String();
-  options.showPlaceCalculation = Flag(CheckBox3).toStdU16String();
-  options.showTallyCalculation = Flag(CheckBox7).toStdU16String();
-  options.showApproximation = Flag(CheckBox10).toStdU16String();
-  options.showOverview = Flag(CheckBox5).toStdU16String();
-  options.keepOptionalSigns = Flag(CheckBox1).toStdU16String();
+  for (const OptionPlace& place : kOptionPlaces) {
+    if (place.box != nullptr) {
+      options.*place.field = (this->*place.box)->isChecked() ? u"1" : u"0";
+    } else if (place.edit != nullptr) {
+      options.*place.field = (this->*place.edit)->text().toStdU16String();
+    }
+  }
   return options;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "checks/check_equation.h"
+#include "options/option_table.h"
 #include "solve/calculation.h"
 #include "solve/display_form.h"
 #include "solve/output_lines.h"
@@ -39,15 +40,15 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
   // The overview is counted only when it is shown; it needs the counts of the
   // rearrangement and the calculation, the division's counted lines included.
   std::vector<Text> overviewLines;
-  if (options.showOverview == u"1") {
+  if (IsOn(options, &SolveOptions::showOverview)) {
     overviewLines = OverviewLines(CountOverview(workingForm, DecimalText(rearrangement.count),
                                                 DecimalText(calculation.count), &budget));
   }
   SolveOutcome outcome;
-  outcome.lines =
+  outcome.lines = BuildPanelLines(
       BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
-                       calculation.resultLine, std::move(overviewLines), options);
-  outcome.keepOptionalSigns = options.keepOptionalSigns == u"1";
+                       calculation.resultLine, std::move(overviewLines), options),
+      options.keepOptionalSigns, &budget);
   return outcome;
 }
 
@@ -65,10 +66,6 @@ SolveOutcome SolveOutcome::Stop(Text message) {
   outcome.kind = Kind::kStop;
   outcome.message = std::move(message);
   return outcome;
-}
-
-std::vector<Text> ShownLines(const SolveOutcome& outcome) {
-  return BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0");
 }
 
 Text RemoveBlanks(const Text& equation) {

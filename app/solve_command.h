@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "solve/solve_options.h"
+#include "options/solve_options.h"
 #include "text/text.h"
 
 namespace jelk {
@@ -19,26 +19,22 @@ struct SolveOutcome {
   Kind kind = Kind::kLines;
   // The message to show once in the "Feilmelding" box (kMessage and kStop).
   Text message;
-  // The raw output lines, in working-form notation (kLines).
+  // The lines the output panel shows (kLines): their display form with the
+  // repetitive lines removed, or the raw working-form lines when the option
+  // keepOptionalSigns is "1".
   std::vector<Text> lines;
-  // Whether the panel shows the raw lines instead of their display form.
-  bool keepOptionalSigns = false;
 
   static SolveOutcome Message(Text message);
   static SolveOutcome Stop(Text message);
 };
 
-// The lines the output panel shows for an outcome of lines: their display form
-// with repeated lines removed, or the raw lines when the optional signs are kept.
-std::vector<Text> ShownLines(const SolveOutcome& outcome);
-
 // Removes every blank " " and nothing else.
 Text RemoveBlanks(const Text& equation);
 
-// The work one solve may do, counted in characters written and read, in rows
-// held by the steps (by their memory, in characters) and in digit operations:
-// at most about 100 MB of lines or rows and a few seconds of work, above what
-// any benchmark case needs.
+// The work one solve may do, counted in characters written and read (the
+// display form's passes among them), in rows held by the steps (by their
+// memory, in characters) and in digit operations: at most about 100 MB of
+// lines or rows and a few seconds of work, above what any benchmark case needs.
 inline constexpr std::uint64_t kSolveWorkBudget = 50'000'000;
 
 // Past its work budget a solve ends with the message that the calculation is

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
-#include "solve/display_form.h"
 #include "solve/x_plus_three_example.h"
 
 namespace jelk {
@@ -66,18 +66,40 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
   }
 }
 
-TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
-  const SolveOutcome outcome = SolveEquation(u"(x+3)·2=10", SolveOptions(), 100);
-  EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
-  EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
-  EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
-}
-
 SolveOptions Quiet() {
   SolveOptions options;
   options.showPlaceCalculation = Text(u"0");
   options.showTallyCalculation = Text(u"0");
   return options;
+}
+
+// The options with the optional signs kept: the raw lines in working-form
+// notation.
+SolveOptions Raw(SolveOptions options) {
+  options.keepOptionalSigns = Text(u"1");
+  return options;
+}
+
+TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
+  const SolveOutcome outcome = SolveEquation(u"(x+3)·2=10", SolveOptions(), 100);
+  EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
+  EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
+  EXPECT_TRUE(outcome.lines.empty());
+  EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
+}
+
+// The display form reads every character of the raw lines once more: the
+// budget that is just enough for the raw lines ends the run that rewrites them.
+TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
+  const auto solves = [](const SolveOptions& options, std::uint64_t budget) {
+    return SolveEquation(u"x+3=5", options, budget).kind == SolveOutcome::Kind::kLines;
+  };
+  std::uint64_t least = 1;  // the least budget the raw lines need
+  while (!solves(Raw(Quiet()), least)) ++least;
+  std::uint64_t characters = 0;
+  for (const Text& line : XPlusThreeRawLines()) characters += line.size();
+  EXPECT_FALSE(solves(Quiet(), least + characters - 1));
+  EXPECT_TRUE(solves(Quiet(), least + characters));
 }
 
 // The edge of the default budget, where the charge for the rows a quiet
@@ -100,15 +122,13 @@ TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
   const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
-  EXPECT_FALSE(outcome.keepOptionalSigns);
+  EXPECT_EQ(outcome.lines, XPlusThreePanelLines());
   const std::vector<Text> raw = XPlusThreeRawLines();
-  EXPECT_EQ(outcome.lines, raw);
-  const std::vector<Text> shown = XPlusThreePanelLines();
-  EXPECT_EQ(BuildPanelLines(outcome.lines, u"0"), shown);
+  EXPECT_EQ(SolveEquation(u"x+3=5", Raw(Quiet())).lines, raw);
 
   // Blanks change nothing; the default options show the step under its heading.
-  EXPECT_EQ(SolveEquation(u" x + 3 = 5", Quiet()).lines, raw);
-  const SolveOutcome shownWork = SolveEquation(u"x+3=5", SolveOptions());
+  EXPECT_EQ(SolveEquation(u" x + 3 = 5", Raw(Quiet())).lines, raw);
+  const SolveOutcome shownWork = SolveEquation(u"x+3=5", Raw(SolveOptions()));
   EXPECT_EQ(shownWork.lines.back(), u"+(x)=+(2.000)");
   EXPECT_EQ(shownWork.lines[3], u"+(x)=+(2.000)");
   EXPECT_EQ(shownWork.lines[16], u"");
@@ -120,11 +140,11 @@ TEST(SolveEquation, ASingleNumberSideHasNoStep) {
       u"Jelk:", u"+(x)=+(5)", u"Utfall:", u"+(x)=+(5)", u"", u"Skaping:", u"+(x)=+(5)",
       u"",      u"Regning:",  u"+(x)=",   u"+(5)",      u"", u"Utfall:",  u"+(x)=+(5)",
   };
-  EXPECT_EQ(SolveEquation(u"x=5", SolveOptions()).lines, expected);
+  EXPECT_EQ(SolveEquation(u"x=5", Raw(SolveOptions())).lines, expected);
   std::vector<Text> swapped = expected;
   swapped[1] = u"+(5)=+(x)";
-  EXPECT_EQ(SolveEquation(u"5=x", SolveOptions()).lines, swapped);
-  EXPECT_EQ(BuildPanelLines(expected, u"0")[3], u"x=5");
+  EXPECT_EQ(SolveEquation(u"5=x", Raw(SolveOptions())).lines, swapped);
+  EXPECT_EQ(SolveEquation(u"x=5", SolveOptions()).lines[3], u"x=5");
 }
 
 TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
@@ -141,8 +161,8 @@ TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
 
   const SolveOutcome zero = SolveEquation(u"x=6:0", SolveOptions());
   ASSERT_EQ(zero.kind, SolveOutcome::Kind::kLines);
-  EXPECT_EQ(zero.lines.back(), u"+(x)=Ingen utfall.");
-  EXPECT_EQ(BuildPanelLines(zero.lines, u"0").back(), u"x=Ingen utfall.");
+  EXPECT_EQ(zero.lines.back(), u"x=Ingen utfall.");
+  EXPECT_EQ(SolveEquation(u"x=6:0", Raw(SolveOptions())).lines.back(), u"+(x)=Ingen utfall.");
 }
 
 // A typed number with leading zeros is the number without them; before, the
@@ -154,16 +174,14 @@ TEST(SolveEquation, TypedLeadingZerosSolve) {
       {u"x=0.5-00.6", u"+(x)=-(0.100)"},
   };
   for (const auto& [equation, result] : cases) {
-    const SolveOutcome outcome = SolveEquation(equation, Quiet());
+    const SolveOutcome outcome = SolveEquation(equation, Raw(Quiet()));
     ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines) << ToUtf8(equation);
     EXPECT_EQ(outcome.lines.back(), result) << ToUtf8(equation);
   }
 }
 
 TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
-  SolveOptions options;
-  options.showPlaceCalculation = Text(u"0");
-  options.showTallyCalculation = Text(u"0");
+  SolveOptions options = Raw(Quiet());
   const std::size_t without = SolveEquation(u"3-(x+1)=5", options).lines.size();
   options.showOverview = Text(u"1");
   const std::vector<Text> lines = SolveEquation(u"3-(x+1)=5", options).lines;

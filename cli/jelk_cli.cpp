@@ -4,29 +4,10 @@
 #include <string_view>
 
 #include "app/solve_command.h"
+#include "options/option_table.h"
 
 namespace jelk {
 namespace {
-
-struct OptionField {
-  std::string_view name;
-  Text SolveOptions::*field;
-};
-
-constexpr OptionField kOptionFields[] = {
-    {"intermediate-places", &SolveOptions::intermediatePlaces},
-    {"final-places", &SolveOptions::finalPlaces},
-    {"largest-place", &SolveOptions::largestPlace},
-    {"smallest-place", &SolveOptions::smallestPlace},
-    {"place-count", &SolveOptions::placeCount},
-    {"round-approximation", &SolveOptions::roundApproximation},
-    {"round-final", &SolveOptions::roundFinal},
-    {"show-place-calculation", &SolveOptions::showPlaceCalculation},
-    {"show-tally-calculation", &SolveOptions::showTallyCalculation},
-    {"show-approximation", &SolveOptions::showApproximation},
-    {"show-overview", &SolveOptions::showOverview},
-    {"keep-optional-signs", &SolveOptions::keepOptionalSigns},
-};
 
 CliArguments UsageError(std::string error) {
   CliArguments arguments;
@@ -35,11 +16,22 @@ CliArguments UsageError(std::string error) {
   return arguments;
 }
 
-const OptionField* FindOption(std::string_view name) {
-  for (const OptionField& option : kOptionFields) {
-    if (option.name == name) return &option;
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& option : OptionTable()) {
+    if (!option.flag.empty() && option.flag == name) return &option;
   }
   return nullptr;
+}
+
+// The help's lines of one option: its name with the kind of value and the
+// window's label beside it, then what it does and its default.
+std::string OptionHelp(const OptionSpec& option) {
+  std::string name =
+      "  --" + std::string(option.flag) + (option.kind == OptionKind::kFlag ? " 0|1" : " N");
+  name.resize(std::max<std::size_t>(name.size() + 2, 32), ' ');
+  return name + ToUtf8(option.label) + " (" +
+         ToUtf8(option.block.substr(0, option.block.size() - 1)) + ")\n" + std::string(32, ' ') +
+         std::string(option.help) + " (" + ToUtf8(option.defaultText) + ")\n";
 }
 
 }  // namespace
@@ -67,7 +59,7 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
       read.kind = CliArguments::Kind::kHelp;
       return read;
     }
-    const OptionField* option = FindOption(name);
+    const OptionSpec* option = FindOption(name);
     if (option == nullptr) return UsageError("unknown option --" + name);
     std::string value;
     if (equals != std::string::npos) {
@@ -77,6 +69,9 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
     } else {
       return UsageError("option --" + name + " needs a value");
     }
+    if (option->kind == OptionKind::kFlag && value != "0" && value != "1") {
+      return UsageError("option --" + name + " takes 0 or 1, not '" + value + "'");
+    }
     read.options.*(option->field) = FromUtf8(value);
   }
   if (!haveEquation) return UsageError("no equation given");
@@ -84,7 +79,7 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string CliUsage() {
-  return R"(Usage: jelk-cli [OPTIONS] [--] EQUATION
+  std::string usage = R"(Usage: jelk-cli [OPTIONS] [--] EQUATION
 
 Solves EQUATION for x and prints the lines of the worked solution, as the
 output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
@@ -92,20 +87,13 @@ output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
 solved in turn, each solution followed by an empty line; a refused line's
 number and message go to standard error, and the highest exit status counts.
 
-Options, each with a value, as --name VALUE or --name=VALUE (flags are 1 or 0):
-  --intermediate-places N       fractional places of intermediate results (3)
-  --final-places N              fractional places of each group's last result (3)
-  --largest-place N             largest place of a quotient's approximation (20)
-  --smallest-place N            smallest place of a quotient's approximation (-2)
-  --place-count N               number of places of a quotient (3)
-  --round-approximation 0|1     round a quotient by one extra place (0)
-  --round-final 0|1             round each group's last result (0)
-  --show-place-calculation 0|1  show the calculation of digits at their places (1)
-  --show-tally-calculation 0|1  show the calculation of single digits by strokes (1)
-  --show-approximation 0|1      show the approximation of quotients (0)
-  --show-overview 0|1           end with the overview of the equation's parts (0)
-  --keep-optional-signs 0|1     show every line with all its signs and parentheses (0)
-  --help                        print this help
+Options, each with a value, as --name VALUE or --name=VALUE (flags are 1 or 0),
+each beside its name in the options area of Jelk's window, its default last:
+)";
+  for (const OptionSpec& option : OptionTable()) {
+    if (!option.flag.empty()) usage += OptionHelp(option);
+  }
+  return usage + R"(  --help                        print this help
   --                            end of the options: the next argument is the equation
 
 Exit status: 0 solved; 1 the equation or the options are refused (message on
@@ -137,7 +125,7 @@ int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::
     case SolveOutcome::Kind::kLines:
       break;
   }
-  for (const Text& line : ShownLines(outcome)) out << ToUtf8(line) << '\n';
+  for (const Text& line : outcome.lines) out << ToUtf8(line) << '\n';
   return kExitLines;
 }
 

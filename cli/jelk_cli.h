@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "solve/solve_options.h"
+#include "options/solve_options.h"
 #include "text/text.h"
 
 namespace jelk {

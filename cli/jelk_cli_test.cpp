@@ -41,7 +41,7 @@ TEST(ReadCliArguments, EveryOptionGoesUnchangedIntoItsField) {
       "1",
       "--show-overview=1",
       "--keep-optional-signs",
-      " 1",
+      "1",
       "x=5",
   });
   ASSERT_EQ(read.kind, CliArguments::Kind::kSolve);
@@ -58,7 +58,7 @@ TEST(ReadCliArguments, EveryOptionGoesUnchangedIntoItsField) {
   EXPECT_EQ(o.showTallyCalculation, u"0");
   EXPECT_EQ(o.showApproximation, u"1");
   EXPECT_EQ(o.showOverview, u"1");
-  EXPECT_EQ(o.keepOptionalSigns, u" 1");
+  EXPECT_EQ(o.keepOptionalSigns, u"1");
   EXPECT_EQ(o.intermediateBase, u"A");
   EXPECT_EQ(o.finalBase, u"A");
 }
@@ -87,6 +87,11 @@ TEST(RunCli, UsageErrorsSayWhatIsWrongAndShowTheUsage) {
        "jelk-cli: unexpected argument after the equation: --final-places\n"},
       {{"--final-places"}, "jelk-cli: option --final-places needs a value\n"},
       {{"--help=1"}, "jelk-cli: --help takes no value\n"},
+      {{"--show-place-calculation", "2", "x=5"},
+       "jelk-cli: option --show-place-calculation takes 0 or 1, not '2'\n"},
+      {{"--round-final= 1", "x=5"}, "jelk-cli: option --round-final takes 0 or 1, not ' 1'\n"},
+      {{"--keep-optional-signs", "", "x=5"},
+       "jelk-cli: option --keep-optional-signs takes 0 or 1, not ''\n"},
   };
   for (const auto& [arguments, error] : cases) {
     const CliRun run = RunWith(arguments);
@@ -102,6 +107,24 @@ TEST(RunCli, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.out, CliUsage());
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(CliUsage().starts_with("Usage: jelk-cli [OPTIONS] [--] EQUATION\n"));
+  // Each option beside the window's label for it.
+  EXPECT_NE(CliUsage().find("  --show-place-calculation 0|1  Vis regning om stikktall (Visning)\n"),
+            std::string::npos);
+  EXPECT_NE(CliUsage().find("  --smallest-place N            Minsteart (Tilnærming ved deling)\n"),
+            std::string::npos);
+}
+
+// The same unreadable option is refused with exit 1 whichever step reads it
+// first; only the approximation's own failures stop with exit 2.
+TEST(RunCli, AnUnreadableOptionIsAMessageWhereverItIsRead) {
+  for (const char* equation : {"x=12:5", "x=1+2+3"}) {
+    const CliRun run = RunWith({"--intermediate-places", "-1", equation});
+    EXPECT_EQ(run.code, kExitMessage) << equation;
+    EXPECT_EQ(run.err,
+              "Mengde tidelinger i utfallsarten ved mellomregning skal være et heltall fra 0 til "
+              "100000.\n");
+  }
+  EXPECT_EQ(RunWith({"--largest-place", "1", "x=1000:1"}).code, kExitStop);
 }
 
 TEST(RunCli, AMessageGoesToStandardErrorWithExitOne) {

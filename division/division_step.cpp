@@ -5,11 +5,10 @@
 #include "digits/digit_string.h"
 #include "division/division_classes.h"
 #include "division/expression_evaluation.h"
+#include "options/option_table.h"
 
 namespace jelk {
 namespace {
-
-constexpr long long kPlaceLimit = 100000;
 
 // +(12.5) becomes +12.5.
 Text Unbracketed(const Text& bracketed) {
@@ -26,7 +25,7 @@ Text BracketedExponent(long long k) {
   return k < 0 ? u"-(" + DecimalText(-k) + u")" : u"+(" + DecimalText(k) + u")";
 }
 
-// The options of the search, read and checked before anything is written.
+// The options of the search, read in this order before anything is written.
 struct PlaceOptions {
   long long largest = 0;
   long long smallest = 0;
@@ -34,56 +33,37 @@ struct PlaceOptions {
   long long intermediate = 0;
 };
 
-bool ReadInRange(const Text& t, long long low, long long high, long long& n) {
-  return ReadWholeNumber(t, n) && n >= low && n <= high;
-}
-
-// The smallest place may be given as one of the letters M, N, Å, I, V, W, X
-// (the places 3 down to -3).
-bool ReadSmallestPlace(const Text& t, long long& n) {
-  const std::size_t first = t.find_first_not_of(u' ');
-  const std::size_t last = t.find_last_not_of(u' ');
-  if (first != Text::npos && first == last) {
-    const std::size_t at = TextView(u"MNÅIVWX").find(t[first]);
-    if (at != TextView::npos) {
-      n = 3 - static_cast<long long>(at);
-      return true;
+// Gives false with the refusal of the first option that does not read.
+bool ReadPlaceOptions(const SolveOptions& options, PlaceOptions& o, Refusal& refusal) {
+  const std::pair<Text SolveOptions::*, long long PlaceOptions::*> fields[] = {
+      {&SolveOptions::largestPlace, &PlaceOptions::largest},
+      {&SolveOptions::smallestPlace, &PlaceOptions::smallest},
+      {&SolveOptions::placeCount, &PlaceOptions::count},
+      {&SolveOptions::intermediatePlaces, &PlaceOptions::intermediate},
+  };
+  for (const auto& [field, place] : fields) {
+    const OptionValue value = ReadOption(options, field);
+    if (!value.read) {
+      refusal = value.refusal;
+      return false;
     }
-  }
-  return ReadInRange(t, -kPlaceLimit, kPlaceLimit, n);
-}
-
-// Gives the message for the first option that does not read, or the empty text.
-Text ReadPlaceOptions(const Text& largest, const Text& smallest, const Text& count,
-                      const Text& intermediate, PlaceOptions& o) {
-  if (!ReadInRange(largest, -kPlaceLimit, kPlaceLimit, o.largest)) {
-    return u"Størstearten valgt for tilnærmingen skal være et heltall fra -100000 til 100000.";
-  }
-  if (!ReadSmallestPlace(smallest, o.smallest)) {
-    return u"Minstearten valgt for tilnærmingen skal være et heltall fra -100000 til 100000 "
-           u"eller en av bokstavene M, N, Å, I, V, W og X.";
-  }
-  if (!ReadInRange(count, 1, kPlaceLimit, o.count)) {
-    return u"Mengde arter ved tilnærmingen skal være et heltall fra 1 til 100000.";
-  }
-  if (!ReadInRange(intermediate, 0, kPlaceLimit, o.intermediate)) {
-    return u"Mengde tidelinger i utfallsarten ved mellomregning skal være et heltall fra 0 til "
-           u"100000.";
+    o.*place = value.number;
   }
   // The search for the leading place walks up from the smallest place.
   if (o.smallest > o.largest) {
-    return u"Minstearten valgt for tilnærmingen kan ikke være større enn størstearten.";
+    refusal = Refusal::kSmallestAboveLargest;
+    return false;
   }
-  return Text();
+  return true;
 }
 
 // The running state of one division: its fixed pieces, the trail (built only
 // when it is shown) and the line count of its evaluations.
 class Approximation {
  public:
-  Approximation(const Text& a, const Text& b, const Text& sign, const Text& base,
-                const Text& showPlace, const Text& showTally, bool showTrail, long long places,
-                long long count, WorkBudget* budget)
+  Approximation(const Text& a, const Text& b, const Text& sign, const Text& base, bool showPlace,
+                bool showTally, bool showTrail, long long places, long long count,
+                WorkBudget* budget)
       : a_(Bracketed(a)),
         b_(Bracketed(b)),
         sign_(sign),
@@ -139,8 +119,8 @@ class Approximation {
   Text b_;
   Text sign_;
   Text base_;
-  Text show_place_;
-  Text show_tally_;
+  bool show_place_;
+  bool show_tally_;
   bool show_trail_;
   long long places_;
   long long count_;
@@ -166,8 +146,9 @@ void WriteHeader(Approximation& d, const Text& op) {
 
 // The first phase: walks up from the smallest place while 10^K · b stays
 // below a and gives the leading place, the largest whose value times b does
-// not exceed a; or the message of a failure.
-Text FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leading) {
+// not exceed a; or false with the refusal that stops the approximation.
+bool FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leading,
+                      Refusal& refusal) {
   const Text& s = d.sign();
   bool found = false;
   bool overshoot = false;
@@ -183,7 +164,10 @@ Text FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leadin
       if (d.showing()) d.Line(d.Trial(Bracketed(v)));
     }
     const char16_t c = d.EvaluateTrial(Bracketed(v));
-    if (c == u'>' && k == o.smallest) return u"Minstearten valgt for tilnærmingen er for stor.";
+    if (c == u'>' && k == o.smallest) {
+      refusal = Refusal::kSmallestPlaceTooLarge;
+      return false;
+    }
     if (c == u'=') {
       found = true;
     } else if (c == u'>' && !overshoot && k - 1 >= o.smallest) {
@@ -193,10 +177,13 @@ Text FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leadin
     } else if (c == u'<' && overshoot) {
       found = true;
     }
-    if (k == o.largest && !found) return u"Størstearten valgt for tilnærmingen er for liten.";
+    if (k == o.largest && !found) {
+      refusal = Refusal::kLargestPlaceTooSmall;
+      return false;
+    }
     if (found) {
       leading = k;
-      return Text();
+      return true;
     }
     ++k;
   }
@@ -276,35 +263,32 @@ Text FormQuotient(const Text& n, long long k, long long count, bool rounding, lo
 
 }  // namespace
 
-Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation, const Text& sign,
-                const Text& /*placeList*/, const Text& base, const Text& /*waitingOperands*/,
-                const Text& showPlaceCalculation, const Text& showTallyCalculation,
-                const Text& showApproximation, const Text& roundApproximation,
-                const Text& largestPlace, const Text& smallestPlace, const Text& placeCount,
-                const Text& intermediatePlaces, const Text& /*finalPlaces*/, const Text& lineCount,
-                Text* stopMessage, WorkBudget* budget) {
-  const Text kind = ClassifyDivision(dividend, divisor, sign);
-  if (kind != u"Tilnærming") return kind + u"&&" + lineCount;
+QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
+                                 const Text& sign, const SolveOptions& options, long long lineCount,
+                                 WorkBudget* budget) {
+  QuotientOutcome outcome;
+  outcome.count = lineCount;
+  outcome.value = ClassifyDivision(dividend, divisor, sign);
+  if (outcome.value != u"Tilnærming") return outcome;
 
-  const auto stop = [stopMessage](const Text& message) {
-    if (stopMessage != nullptr) *stopMessage = message;
-    return Text(u"Stogging");
+  const auto refuse = [&outcome](QuotientOutcome::Kind kind, Refusal refusal) {
+    outcome = QuotientOutcome{kind, Text(), Text(), 0, refusal};
+    return outcome;
   };
   PlaceOptions o;
-  if (const Text message =
-          ReadPlaceOptions(largestPlace, smallestPlace, placeCount, intermediatePlaces, o);
-      !message.empty()) {
-    return stop(message);
-  }
-  long long count = 0;
-  ReadDecimal(lineCount, count);
-  const bool rounding = roundApproximation == u"1";
-  Approximation d(dividend, divisor, sign, base, showPlaceCalculation, showTallyCalculation,
-                  showApproximation == u"1", o.intermediate, count, budget);
+  Refusal refusal{};
+  if (!ReadPlaceOptions(options, o, refusal))
+    return refuse(QuotientOutcome::Kind::kRefused, refusal);
+  const bool rounding = IsOn(options, &SolveOptions::roundApproximation);
+  const Text& base = options.intermediateBase;
+  Approximation d(dividend, divisor, sign, base, IsOn(options, &SolveOptions::showPlaceCalculation),
+                  IsOn(options, &SolveOptions::showTallyCalculation),
+                  IsOn(options, &SolveOptions::showApproximation), o.intermediate, lineCount,
+                  budget);
 
   if (d.showing()) WriteHeader(d, operation);
   long long k = 0;
-  if (const Text message = FindLeadingPlace(d, o, k); !message.empty()) return stop(message);
+  if (!FindLeadingPlace(d, o, k, refusal)) return refuse(QuotientOutcome::Kind::kStopped, refusal);
   if (d.showing()) {
     d.Line(Text());
     d.Line(u"Størsteart:");
@@ -314,10 +298,7 @@ Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation
   // Under rounding one place more is computed, to round by.
   const long long lowest = k - (o.count + (rounding ? 1 : 0)) + 1;
   if (lowest < -o.intermediate) {
-    return stop(
-        u"Det må minst være like mange tidelinger i utfallsarten ved mellomregning som i mengde "
-        u"arter ved tilnærmingen. Det er trang for én art i tillegg når avrunding er valgt for "
-        u"tilnærmingen.");
+    return refuse(QuotientOutcome::Kind::kStopped, Refusal::kTooFewIntermediatePlaces);
   }
   if (d.showing()) {
     d.Line(u"Gåger utfallet:");
@@ -325,8 +306,39 @@ Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation
     d.Line(Text());
   }
   const Text n = FindDigits(d, k, lowest);
-  const Text value = FormQuotient(n, k, o.count, rounding, o.intermediate);
-  return value + u"&" + d.trail() + u"&" + DecimalText(d.count());
+  outcome.value = FormQuotient(n, k, o.count, rounding, o.intermediate);
+  outcome.trail = d.trail();
+  outcome.count = d.count();
+  return outcome;
+}
+
+Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation, const Text& sign,
+                const Text& /*placeList*/, const Text& base, const Text& /*waitingOperands*/,
+                const Text& showPlaceCalculation, const Text& showTallyCalculation,
+                const Text& showApproximation, const Text& roundApproximation,
+                const Text& largestPlace, const Text& smallestPlace, const Text& placeCount,
+                const Text& intermediatePlaces, const Text& finalPlaces, const Text& lineCount,
+                Text* stopMessage, WorkBudget* budget) {
+  SolveOptions options;
+  options.intermediateBase = base;
+  options.showPlaceCalculation = showPlaceCalculation;
+  options.showTallyCalculation = showTallyCalculation;
+  options.showApproximation = showApproximation;
+  options.roundApproximation = roundApproximation;
+  options.largestPlace = largestPlace;
+  options.smallestPlace = smallestPlace;
+  options.placeCount = placeCount;
+  options.intermediatePlaces = intermediatePlaces;
+  options.finalPlaces = finalPlaces;
+  long long count = 0;
+  ReadDecimal(lineCount, count);
+  const QuotientOutcome outcome =
+      DivideMagnitudes(dividend, divisor, operation, sign, options, count, budget);
+  if (outcome.kind != QuotientOutcome::Kind::kValue) {
+    if (stopMessage != nullptr) *stopMessage = Text(RefusalText(outcome.refusal));
+    return u"Stogging";
+  }
+  return outcome.value + u"&" + outcome.trail + u"&" + DecimalText(outcome.count);
 }
 
 }  // namespace jelk

@@ -1,10 +1,34 @@
 // The division step: a quotient approximated place by place.
 #pragma once
 
+#include "messages/refusal.h"
+#include "options/solve_options.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
 namespace jelk {
+
+// What a division gives: its value ("Ingen utfall.", "+0" and "-0" included),
+// its trail (written only when the approximation is shown) and the line count
+// with its evaluations added; or an option that does not read (kRefused), or
+// the approximation stopped (kStopped).
+struct QuotientOutcome {
+  enum class Kind { kValue, kRefused, kStopped };
+
+  Kind kind = Kind::kValue;
+  Text value;
+  Text trail;
+  long long count = 0;
+  Refusal refusal{};
+};
+
+// The quotient of two magnitudes signed "+" with the result sign given. The
+// approximation's options are read from options only when a quotient is to be
+// approximated: the places in the order largest, smallest, count,
+// intermediate places, then whether the smallest lies above the largest.
+QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
+                                 const Text& sign, const SolveOptions& options, long long lineCount,
+                                 WorkBudget* budget = nullptr);
 
 // The seventeen arguments of the step, in order. Gives the value, "&", the
 // trail, "&" and the line count; or "Stogging" when the run is to stop, with

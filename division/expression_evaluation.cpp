@@ -122,8 +122,8 @@ Text FormValue(const Text& value, long long places, bool fill) {
 
 // The operation on magnitudes and its written step; gives the step's value
 // and appends its lines.
-Text RunStep(const Text& a, char16_t op, const Text& b, const Text& base, const Text& showPlace,
-             const Text& showTally, const Text& waiting, LineWriter& out, WorkBudget* budget) {
+Text RunStep(const Text& a, char16_t op, const Text& b, const Text& base, bool showPlace,
+             bool showTally, const Text& waiting, LineWriter& out, WorkBudget* budget) {
   const Text fields = NormaliseOperation(a, Text(1, op), b);
   const std::size_t f1 = fields.find(u'#');
   const std::size_t f2 = fields.find(u'#', f1 + 1);
@@ -132,13 +132,13 @@ Text RunStep(const Text& a, char16_t op, const Text& b, const Text& base, const 
   const Text b1 = fields.substr(f1 + 1, f2 - f1 - 1);
   const Text op1 = fields.substr(f2 + 1, f3 - f2 - 1);
   const Text sign = fields.substr(f3 + 1, fields.size() - f3 - 2);
-  const bool show = out.writing() && showPlace == u"1";
+  const bool show = out.writing() && showPlace;
   if (show && (op1 != Text(1, op) || a1 != a || b1 != b)) {
     out.Write(sign + u"(" + Bracketed(a1) + op1 + Bracketed(b1) + u")=");
   }
   const Text place_list = BuildPlaceList(a1, b1, base);
-  const Text flag_place = out.writing() ? showPlace : u"0";
-  const Text flag_tally = out.writing() ? showTally : u"0";
+  const Text flag_place = out.writing() && showPlace ? u"1" : u"0";
+  const Text flag_tally = out.writing() && showTally ? u"1" : u"0";
   Text result;
   if (op1 == u"+") {
     result = AddStep(a1, b1, op1, sign, place_list, flag_place, flag_tally, base, waiting, budget);
@@ -165,7 +165,8 @@ void ReadOperands(const Text& r, const std::vector<Group>& children, std::vector
                   std::vector<char16_t>& operators) {
   for (const Group& child : children) {
     const char16_t sign = child.open > 0 ? r[child.open - 1] : u'+';
-    operands.push_back(Text(1, sign) + r.substr(child.open + 1, child.close - child.open - 1));
+    operands.push_back(Joined(
+        {TextView(&sign, 1), TextView(r).substr(child.open + 1, child.close - child.open - 1)}));
     const char16_t after = CharAt(r, static_cast<std::ptrdiff_t>(child.close) + 2);
     if (IsOneOf(after, kOperationSigns)) operators.push_back(after);
   }
@@ -174,14 +175,14 @@ void ReadOperands(const Text& r, const std::vector<Group>& children, std::vector
 // Reduces one group of the expression side, operation by operation, writing
 // each new state of the side.
 void ReduceGroup(Text& r, const Group& group, const std::vector<Group>& children, const Text& base,
-                 long long places, const Text& showPlace, const Text& showTally, LineWriter& out,
+                 long long places, bool showPlace, bool showTally, LineWriter& out,
                  WorkBudget* budget) {
   std::vector<Text> operands;
   std::vector<char16_t> operators;
   ReadOperands(r, children, operands, operators);
   const std::size_t start = group.open;
   std::size_t length = group.close - group.open + 1;
-  const bool show = out.writing() && showPlace == u"1";
+  const bool show = out.writing() && showPlace;
   bool last = false;
   while (!last) {
     // A group that holds no operation left stands for its first operand.
@@ -233,9 +234,8 @@ void ReduceGroup(Text& r, const Group& group, const std::vector<Group>& children
 }  // namespace
 
 Evaluation EvaluateExpressionParts(const Text& equation, const Text& base, long long places,
-                                   const Text& showPlaceCalculation,
-                                   const Text& showTallyCalculation, bool writeLines,
-                                   WorkBudget* budget) {
+                                   bool showPlaceCalculation, bool showTallyCalculation,
+                                   bool writeLines, WorkBudget* budget) {
   if (places < 0) places = 0;
   const std::size_t equals = equation.find(u'=');
   const Text unknown = equation.substr(0, equals);
@@ -260,8 +260,8 @@ Text EvaluateExpression(const Text& equation, const Text& base, const Text& plac
                         const Text& showTallyCalculation, WorkBudget* budget) {
   long long m = 0;
   ReadWholeNumber(places, m);
-  const Evaluation evaluation = EvaluateExpressionParts(equation, base, m, showPlaceCalculation,
-                                                        showTallyCalculation, true, budget);
+  const Evaluation evaluation = EvaluateExpressionParts(
+      equation, base, m, showPlaceCalculation == u"1", showTallyCalculation == u"1", true, budget);
   return evaluation.value + u" " + evaluation.lines + u" " + DecimalText(evaluation.count);
 }
 

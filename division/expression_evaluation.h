@@ -14,7 +14,7 @@ Text EvaluateExpression(const Text& equation, const Text& base, const Text& plac
                         const Text& showTallyCalculation, WorkBudget* budget = nullptr);
 
 // The same evaluation in parts, for the division step. With writeLines false
-// no line is built (the steps are then run with both show flags "0"); the
+// no line is built (the steps are then run with both show flags off); the
 // count is the same either way.
 struct Evaluation {
   Text value;  // a signed bracketed number, such as +(38.000)
@@ -22,8 +22,7 @@ struct Evaluation {
   long long count = 0;
 };
 Evaluation EvaluateExpressionParts(const Text& equation, const Text& base, long long places,
-                                   const Text& showPlaceCalculation,
-                                   const Text& showTallyCalculation, bool writeLines,
-                                   WorkBudget* budget = nullptr);
+                                   bool showPlaceCalculation, bool showTallyCalculation,
+                                   bool writeLines, WorkBudget* budget = nullptr);
 
 }  // namespace jelk

@@ -63,8 +63,8 @@ TEST(EvaluateExpression, CountDoesNotDependOnShownLines) {
       u"+(z)=+(+(0)++(-(6)·+(0.01)))",
   };
   for (const char16_t* equation : equations) {
-    const Evaluation shown = EvaluateExpressionParts(equation, u"A", 3, u"1", u"1", true);
-    const Evaluation hidden = EvaluateExpressionParts(equation, u"A", 3, u"1", u"1", false);
+    const Evaluation shown = EvaluateExpressionParts(equation, u"A", 3, true, true, true);
+    const Evaluation hidden = EvaluateExpressionParts(equation, u"A", 3, true, true, false);
     EXPECT_EQ(hidden.value, shown.value) << ToUtf8(equation);
     EXPECT_EQ(hidden.count, shown.count) << ToUtf8(equation);
     EXPECT_EQ(hidden.lines, u"");

@@ -2,7 +2,10 @@
 
 JELK_BUILD_DIR="${JELK_BUILD_DIR:-build}"
 JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation)
+  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation librsvg2-bin)
+# What the package test needs besides the build: dpkg-shlibdeps, the two
+# validators and man.
+JELK_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream man-db)
 
 # Installs with apt-get every package of the list that is not installed yet.
 jelk_install_packages() {
@@ -19,9 +22,10 @@ jelk_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# Configures (once) and builds every target.
+# Configures (once, or again when given CMake arguments) and builds every
+# target.
 jelk_build() {
-  if [ ! -f "$JELK_BUILD_DIR/build.ninja" ]; then
+  if [ ! -f "$JELK_BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
     cmake -S . -B "$JELK_BUILD_DIR" -G Ninja "$@"
   fi
   cmake --build "$JELK_BUILD_DIR"

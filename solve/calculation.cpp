@@ -6,6 +6,7 @@
 #include "digits/digit_string.h"
 #include "digits/signed_operation.h"
 #include "division/division_step.h"
+#include "options/option_table.h"
 #include "solve/power_value.h"
 #include "solve/result_forming.h"
 #include "steps/operation_steps.h"
@@ -16,21 +17,8 @@ namespace jelk {
 namespace {
 
 constexpr char16_t kNoResult[] = u"Ingen utfall.";
-constexpr char16_t kStopWord[] = u"Stogging";
 constexpr char16_t kNegativeRootMessage[] =
     u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.";
-constexpr char16_t kIntermediatePlacesMessage[] =
-    u"Mengde tidelinger i utfallsarten ved mellomregning skal være et heltall fra 0 til 100000.";
-constexpr char16_t kFinalPlacesMessage[] =
-    u"Mengde tidelinger i utfallsarten til utfall ved siste regning skal være et heltall fra 0 "
-    u"til 100000.";
-// The steps work in base ten, the base written as the one symbol "A"; the
-// window's base fields hold nothing else.
-constexpr char16_t kBase[] = u"A";
-constexpr char16_t kIntermediateBaseMessage[] =
-    u"Grunntall i utfallsarten ved mellomregning skal være A.";
-constexpr char16_t kFinalBaseMessage[] =
-    u"Grunntall i utfallsarten til utfall ved siste regning skal være A.";
 // Only a number side outside the working form's grammar gets this; the
 // rearrangement never hands one over.
 constexpr char16_t kUnreadableSideMessage[] =
@@ -130,9 +118,9 @@ class Calculator {
   Calculator(const SolveOptions& options, WorkBudget* budget)
       : options_(options),
         budget_(budget),
-        showPlaces_(options.showPlaceCalculation == u"1"),
-        showTallies_(options.showTallyCalculation == u"1"),
-        showApproximation_(options.showApproximation == u"1") {}
+        showPlaces_(IsOn(options, &SolveOptions::showPlaceCalculation)),
+        showTallies_(IsOn(options, &SolveOptions::showTallyCalculation)),
+        showApproximation_(IsOn(options, &SolveOptions::showApproximation)) {}
 
   Calculation Run(const Text& lastLine);
 
@@ -168,6 +156,17 @@ class Calculator {
     result_.kind = kind;
     result_.message = std::move(message);
     return false;
+  }
+  bool Refuse(Calculation::Kind kind, Refusal refusal) {
+    return Fail(kind, Text(RefusalText(refusal)));
+  }
+  // Reads an option where it is first used; a text that does not read ends
+  // the calculation with its refusal.
+  bool Read(Text SolveOptions::*field, long long& number) {
+    const OptionValue value = ReadOption(options_, field);
+    if (!value.read) return Refuse(Calculation::Kind::kMessage, value.refusal);
+    number = value.number;
+    return true;
   }
 
   const SolveOptions& options_;
@@ -287,32 +286,27 @@ bool Calculator::EvaluateStep(const Group& group, std::size_t s, Step& step) {
   }
 
   // Read only where a step uses them, as the places are.
-  if (options_.intermediateBase != kBase) {
-    return Fail(Calculation::Kind::kMessage, kIntermediateBaseMessage);
+  long long unused = 0;
+  if (!Read(&SolveOptions::intermediateBase, unused) || !Read(&SolveOptions::finalBase, unused)) {
+    return false;
   }
-  if (options_.finalBase != kBase) return Fail(Calculation::Kind::kMessage, kFinalBaseMessage);
   const Text placeList = BuildPlaceList(a, b, options_.finalBase);
   const Text waiting = WaitingOperands(group, s + 2);
   const Text operationText(1, operation);
   if (operation == u':') {
-    Text stopMessage;
-    const Text result =
-        DivideStep(a, b, operationText, sign, placeList, options_.intermediateBase, waiting,
-                   options_.showPlaceCalculation, options_.showTallyCalculation,
-                   options_.showApproximation, options_.roundApproximation, options_.largestPlace,
-                   options_.smallestPlace, options_.placeCount, options_.intermediatePlaces,
-                   options_.finalPlaces, DecimalText(result_.count), &stopMessage, budget_);
-    if (result == kStopWord) return Fail(Calculation::Kind::kStop, std::move(stopMessage));
-    const std::size_t firstMark = result.find(u'&');
-    const std::size_t secondMark = result.find(u'&', firstMark + 1);
-    if (secondMark == Text::npos ||
-        !ReadDecimal(TextView(result).substr(secondMark + 1), result_.count)) {
-      return Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
+    QuotientOutcome quotient =
+        DivideMagnitudes(a, b, operationText, sign, options_, result_.count, budget_);
+    switch (quotient.kind) {
+      case QuotientOutcome::Kind::kRefused:
+        return Refuse(Calculation::Kind::kMessage, quotient.refusal);
+      case QuotientOutcome::Kind::kStopped:
+        return Refuse(Calculation::Kind::kStop, quotient.refusal);
+      case QuotientOutcome::Kind::kValue:
+        break;
     }
-    step.value = result.substr(0, firstMark);
-    if (showApproximation_) {
-      WriteList(TextView(result).substr(firstMark + 1, secondMark - firstMark - 1));
-    }
+    result_.count = quotient.count;
+    step.value = std::move(quotient.value);
+    if (showApproximation_) WriteList(quotient.trail);
     return true;
   }
 
@@ -329,15 +323,11 @@ bool Calculator::EvaluateStep(const Group& group, std::size_t s, Step& step) {
 bool Calculator::FormResult(const Text& value, bool last, Text& formed) {
   long long places = 0;
   if (!last) {
-    if (!ReadPlaces(options_.intermediatePlaces, places)) {
-      return Fail(Calculation::Kind::kMessage, kIntermediatePlacesMessage);
-    }
+    if (!Read(&SolveOptions::intermediatePlaces, places)) return false;
     formed = FormIntermediateResult(value, places);
   } else {
-    if (!ReadPlaces(options_.finalPlaces, places)) {
-      return Fail(Calculation::Kind::kMessage, kFinalPlacesMessage);
-    }
-    formed = FormFinalResult(value, places, options_.roundFinal == u"1");
+    if (!Read(&SolveOptions::finalPlaces, places)) return false;
+    formed = FormFinalResult(value, places, IsOn(options_, &SolveOptions::roundFinal));
   }
   if (formed.size() < 2 || !IsOneOf(formed.front(), u"+-")) {
     return Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "solve/solve_options.h"
+#include "options/solve_options.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 

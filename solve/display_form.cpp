@@ -157,9 +157,13 @@ Text DropOptionalParentheses(Text t) {
 
 Text DisplayForm(const Text& line) { return DropOptionalParentheses(DropOptionalPlus(line)); }
 
-std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns) {
+std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns,
+                                  WorkBudget* budget) {
   if (keepOptionalSigns == u"1") return rawLines;
-  for (Text& line : rawLines) line = ShowLine(line);
+  for (Text& line : rawLines) {
+    Spend(budget, line.size());
+    line = ShowLine(line);
+  }
   rawLines.erase(std::unique(rawLines.begin(), rawLines.end()), rawLines.end());
   return DropLinesWithOneCharacterMore(std::move(rawLines));
 }

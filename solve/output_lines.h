@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "solve/solve_options.h"
+#include "options/solve_options.h"
 #include "text/text.h"
 
 namespace jelk {

@@ -48,10 +48,6 @@ Text PadFraction(Text value, long long places) {
 
 }  // namespace
 
-bool ReadPlaces(const Text& field, long long& places) {
-  return ReadWholeNumber(field, places) && places >= 0 && places <= kMostPlaces;
-}
-
 Text FormIntermediateResult(const Text& value, long long places) {
   return DropLeadingZeros(CutFraction(value, places));
 }

@@ -7,13 +7,6 @@
 
 namespace jelk {
 
-// The most fractional places an option may ask for.
-inline constexpr long long kMostPlaces = 100000;
-
-// Reads a number of fractional places as an option field holds it: a whole
-// number from 0 to kMostPlaces, with an optional sign and blanks around.
-bool ReadPlaces(const Text& field, long long& places);
-
 // A result on which operands of its group still wait: its fractional digits
 // cut to places, no rounding and no padding.
 Text FormIntermediateResult(const Text& value, long long places);

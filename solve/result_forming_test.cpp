@@ -5,21 +5,6 @@
 namespace jelk {
 namespace {
 
-TEST(ReadPlaces, WholeNumbersFromZeroToTheMost) {
-  const std::pair<const char16_t*, long long> good[] = {
-      {u"3", 3}, {u" 0 ", 0}, {u"+2", 2}, {u"-0", 0}, {u"100000", 100000}};
-  for (const auto& [field, expected] : good) {
-    long long places = -1;
-    EXPECT_TRUE(ReadPlaces(field, places)) << ToUtf8(field);
-    EXPECT_EQ(places, expected);
-  }
-  for (const char16_t* field :
-       {u"", u"-1", u"100001", u"2.5", u"abc", u"1 2", u"99999999999999999999"}) {
-    long long places = 0;
-    EXPECT_FALSE(ReadPlaces(field, places)) << ToUtf8(field);
-  }
-}
-
 TEST(FormResult, IntermediateResultsAreCutOnly) {
   const std::tuple<const char16_t*, long long, const char16_t*> cases[] = {
       {u"+5", 3, u"+5"},      {u"+1.23456", 3, u"+1.234"}, {u"+1.23456", 0, u"+1"},

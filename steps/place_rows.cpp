@@ -75,7 +75,7 @@ TextView ExponentMagnitude(TextView exponent) {
 }
 
 Text SignedExponent(TextView exponent) {
-  return ExponentSign(exponent) == u'-' ? Text(exponent) : u"+" + Text(exponent);
+  return ExponentSign(exponent) == u'-' ? Text(exponent) : Joined({u"+", exponent});
 }
 
 void PlaceRows::Group::Remove(Id id) {

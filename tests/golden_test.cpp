@@ -264,6 +264,25 @@ TEST_P(Golden, MatchesItsTranscript) {
   EXPECT_EQ(run.err, expected->err);
 }
 
+// The largest output known: the product of eighteen and fourteen nines with
+// every step written, some 24.6 million characters of raw lines. Its display
+// form is counted on the budget as well, so each run ends with its lines or
+// with the budget's message, never later.
+TEST(LargestOutput, EndsWithItsLinesOrTheBudgetsMessage) {
+  const std::string equation = "x=" + std::string(18, '9') + "·" + std::string(14, '9');
+  for (const char* keepOptionalSigns : {"0", "1"}) {
+    const Transcript run = RunCli({"--keep-optional-signs", keepOptionalSigns, equation}, {});
+    if (run.code == 0) {
+      EXPECT_TRUE(run.out.starts_with("Jelk:\n")) << keepOptionalSigns;
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.code, 1) << keepOptionalSigns;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "I denne utgaven av jelkforskriften blir utregningen for lang.\n");
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(CaseNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param;

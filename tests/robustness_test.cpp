@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/solve_command.h"
-#include "solve/display_form.h"
+#include "options/option_table.h"
 
 namespace jelk {
 namespace {
@@ -99,13 +99,8 @@ class Cases {
 
   SolveOptions Options() {
     SolveOptions o;
-    Text* fields[] = {
-        &o.intermediatePlaces,   &o.finalPlaces,        &o.largestPlace, &o.smallestPlace,
-        &o.placeCount,           &o.roundApproximation, &o.roundFinal,   &o.showPlaceCalculation,
-        &o.showTallyCalculation, &o.showApproximation,  &o.showOverview, &o.keepOptionalSigns,
-        &o.intermediateBase,     &o.finalBase};
-    for (Text* field : fields) {
-      if (Below(3) > 0) *field = OptionText();
+    for (const OptionSpec& option : OptionTable()) {
+      if (Below(3) > 0) o.*option.field = OptionText();
     }
     // The base fields are fixed on the window: mostly left as they are.
     if (Below(8) > 0) o.intermediateBase = o.finalBase = u"A";
@@ -137,8 +132,6 @@ std::string Fault(const SolveOutcome& outcome, const SolveOptions& options) {
   if (overview && (at + 3 >= lines.size() || lines[at + 3] != u"Oppløsing:")) {
     return "no overview after the \"Utfall:\" block";
   }
-  if (outcome.keepOptionalSigns != (options.keepOptionalSigns == u"1")) return "wrong sign flag";
-  if (BuildPanelLines(lines, outcome.keepOptionalSigns ? u"1" : u"0").empty()) return "no panel";
   return "";
 }
 

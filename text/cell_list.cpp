@@ -40,7 +40,7 @@ Text WriteComplete(const std::map<std::pair<long long, long long>, Text>& values
   Text out;
   for (long long column = 1; column <= columns; ++column) {
     for (long long row = 1; row <= rows; ++row) {
-      out += u"#" + CellKeyText(row, column) + kCellMark;
+      out += Joined({u"#", CellKeyText(row, column), kCellMarkText});
       const auto found = values.find({row, column});
       if (found != values.end()) out += found->second;
     }
@@ -93,7 +93,7 @@ Text WriteCells(const std::vector<Cell>& cells) {
   if (cells.empty()) return Text();
   Text out;
   for (const Cell& cell : cells) {
-    out += u"#" + CellKeyText(cell.row, cell.column) + kCellMark + cell.value;
+    out += Joined({u"#", CellKeyText(cell.row, cell.column), kCellMarkText, cell.value});
   }
   return out + u"#";
 }
@@ -104,7 +104,7 @@ Text ReverseText(Text t) {
 }
 
 Text ValueAt(const Text& list, const Text& key) {
-  const Text needle = u"#" + KeyBody(key) + kCellMark;
+  const Text needle = Joined({u"#", KeyBody(key), kCellMarkText});
   Text rest = list;
   const std::size_t found = list.find(needle);
   if (found != Text::npos) rest = list.substr(found + needle.size());
@@ -131,7 +131,7 @@ Text NextColumnKey(const Text& key) {
   const std::size_t comma = key.rfind(u',');
   if (key.size() < 2 || comma == Text::npos) return key;
   const long long column = ReadNumber(TextView(key).substr(comma + 1, key.size() - comma - 2));
-  return u"[" + KeyRow(key) + u"," + DecimalText(column + 1) + u"]";
+  return Joined({u"[", KeyRow(key), u",", DecimalText(column + 1), u"]"});
 }
 
 Text LastRow(const Text& list) {

@@ -9,6 +9,7 @@
 namespace jelk {
 
 inline constexpr char16_t kCellMark = u'\u00A4';  // "¤"
+inline constexpr TextView kCellMarkText{&kCellMark, 1};
 
 Text ReverseText(Text t);
 Text ValueAt(const Text& list, const Text& key);

@@ -1,0 +1,107 @@
+#include "options/option_table.h"
+
+#include <iterator>
+
+namespace jelk {
+namespace {
+
+using O = SolveOptions;
+using K = OptionKind;
+using R = Refusal;
+
+constexpr TextView kIntermediate = u"Utfallsart ved mellomregning:";
+constexpr TextView kFinal = u"Utfallsart til utfall ved siste regning:";
+constexpr TextView kApproximation = u"Tilnærming ved deling:";
+constexpr TextView kShown = u"Visning:";
+
+// Flags have no refusal of their own; the column holds a placeholder.
+constexpr R kNoRefusal = R::kIntermediatePlaces;
+
+constexpr OptionSpec kOptions[] = {
+    {&O::intermediatePlaces, "intermediate-places", u"Mengde tidelinger", kIntermediate, u"3",
+     K::kWholeNumber, 0, kMostPlaces, R::kIntermediatePlaces,
+     "fractional places of intermediate results"},
+    {&O::finalPlaces, "final-places", u"Mengde tidelinger", kFinal, u"3", K::kWholeNumber, 0,
+     kMostPlaces, R::kFinalPlaces, "fractional places of each group's last result"},
+    {&O::largestPlace, "largest-place", u"Størsteart", kApproximation, u"20", K::kWholeNumber,
+     -kMostPlaces, kMostPlaces, R::kLargestPlace, "largest place of a quotient's approximation"},
+    {&O::smallestPlace, "smallest-place", u"Minsteart", kApproximation, u"-2", K::kPlaceLetter,
+     -kMostPlaces, kMostPlaces, R::kSmallestPlace,
+     "smallest place, or one of M N Å I V W X for the places 3 down to -3"},
+    {&O::placeCount, "place-count", u"Mengde arter", kApproximation, u"3", K::kWholeNumber, 1,
+     kMostPlaces, R::kPlaceCount, "number of places of a quotient"},
+    {&O::roundApproximation, "round-approximation", u"Avrunding", kApproximation, u"0", K::kFlag, 0,
+     1, kNoRefusal, "round a quotient by one extra place"},
+    {&O::roundFinal, "round-final", u"Avrunding", kFinal, u"0", K::kFlag, 0, 1, kNoRefusal,
+     "round each group's last result"},
+    {&O::showPlaceCalculation, "show-place-calculation", u"Vis regning om stikktall", kShown, u"1",
+     K::kFlag, 0, 1, kNoRefusal, "show the calculation of digits at their places"},
+    {&O::showTallyCalculation, "show-tally-calculation", u"Vis regning om opphavstall", kShown,
+     u"1", K::kFlag, 0, 1, kNoRefusal, "show the calculation of single digits by strokes"},
+    {&O::showApproximation, "show-approximation", u"Vis regning ved tilnærming", kShown, u"0",
+     K::kFlag, 0, 1, kNoRefusal, "show the approximation of quotients"},
+    {&O::showOverview, "show-overview", u"Vis oppløsing av jelk", kShown, u"0", K::kFlag, 0, 1,
+     kNoRefusal, "end with the overview of the equation's parts"},
+    {&O::keepOptionalSigns, "keep-optional-signs", u"Valgfrie tegn i oversikten", kShown, u"0",
+     K::kFlag, 0, 1, kNoRefusal, "show every line with all its signs and parentheses"},
+    {&O::intermediateBase, "", u"Grunntall", kIntermediate, u"A", K::kBase, 0, 0,
+     R::kIntermediateBase, ""},
+    {&O::finalBase, "", u"Grunntall", kFinal, u"A", K::kBase, 0, 0, R::kFinalBase, ""},
+};
+
+// The places that the letters of the smallest place stand for: M is 3, N 2,
+// and so on down to X, -3.
+constexpr TextView kPlaceLetters = u"MNÅIVWX";
+
+bool ReadPlaceLetter(TextView text, long long& place) {
+  const std::size_t first = text.find_first_not_of(u' ');
+  if (first == TextView::npos || first != text.find_last_not_of(u' ')) return false;
+  const std::size_t at = kPlaceLetters.find(text[first]);
+  if (at == TextView::npos) return false;
+  place = 3 - static_cast<long long>(at);
+  return true;
+}
+
+}  // namespace
+
+SolveOptions::SolveOptions() {
+  for (const OptionSpec& spec : kOptions) this->*spec.field = Text(spec.defaultText);
+}
+
+std::span<const OptionSpec> OptionTable() { return kOptions; }
+
+const OptionSpec& OptionOf(Text SolveOptions::*field) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.field == field) return spec;
+  }
+  return kOptions[0];  // every field has its row; never reached
+}
+
+OptionValue ReadOption(const OptionSpec& spec, TextView text) {
+  OptionValue value;
+  switch (spec.kind) {
+    case OptionKind::kFlag:
+      value.on = text == u"1";
+      return value;
+    case OptionKind::kBase:
+      value.read = text == spec.defaultText;
+      break;
+    case OptionKind::kPlaceLetter:
+      if (ReadPlaceLetter(text, value.number)) return value;
+      [[fallthrough]];
+    case OptionKind::kWholeNumber:
+      value.read = ReadWholeNumber(text, value.number) && value.number >= spec.low &&
+                   value.number <= spec.high;
+      break;
+  }
+  if (!value.read) value.refusal = spec.refusal;
+  return value;
+}
+
+OptionValue ReadOption(const SolveOptions& options, Text SolveOptions::*field) {
+  return ReadOption(OptionOf(field), options.*field);
+}
+
+bool IsOn(const SolveOptions& options, Text SolveOptions::*field) { return options.*field == u"1"; }
+
+}  // namespace jelk

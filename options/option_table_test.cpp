@@ -1,0 +1,82 @@
+#include "options/option_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace jelk {
+namespace {
+
+TEST(OptionTable, EveryFieldOnceWithItsDefault) {
+  const SolveOptions defaults;
+  std::set<std::string_view> flags;
+  std::size_t rows = 0;
+  for (const OptionSpec& spec : OptionTable()) {
+    ++rows;
+    EXPECT_EQ(&OptionOf(spec.field), &spec);
+    EXPECT_EQ(defaults.*spec.field, spec.defaultText);
+    if (!spec.flag.empty()) {
+      EXPECT_TRUE(flags.insert(spec.flag).second) << spec.flag;
+    }
+    EXPECT_TRUE(ReadOption(spec, spec.defaultText).read) << spec.flag;
+  }
+  EXPECT_EQ(rows, 14u);
+  EXPECT_EQ(flags.size(), 12u);
+  // The window's defaults.
+  EXPECT_EQ(defaults.intermediatePlaces, u"3");
+  EXPECT_EQ(defaults.finalBase, u"A");
+  EXPECT_EQ(defaults.largestPlace, u"20");
+  EXPECT_EQ(defaults.smallestPlace, u"-2");
+  EXPECT_EQ(defaults.showPlaceCalculation, u"1");
+  EXPECT_EQ(defaults.showTallyCalculation, u"1");
+  EXPECT_EQ(defaults.showOverview, u"0");
+}
+
+TEST(ReadOption, PlacesAreWholeNumbersFromZeroToTheMost) {
+  const OptionSpec& places = OptionOf(&SolveOptions::intermediatePlaces);
+  const std::pair<const char16_t*, long long> good[] = {
+      {u"3", 3}, {u" 0 ", 0}, {u"+2", 2}, {u"-0", 0}, {u"100000", 100000}};
+  for (const auto& [field, expected] : good) {
+    const OptionValue value = ReadOption(places, field);
+    EXPECT_TRUE(value.read) << ToUtf8(field);
+    EXPECT_EQ(value.number, expected);
+  }
+  for (const char16_t* field :
+       {u"", u"-1", u"100001", u"2.5", u"abc", u"1 2", u"99999999999999999999"}) {
+    const OptionValue value = ReadOption(places, field);
+    EXPECT_FALSE(value.read) << ToUtf8(field);
+    EXPECT_EQ(value.refusal, Refusal::kIntermediatePlaces);
+  }
+  EXPECT_EQ(ReadOption(OptionOf(&SolveOptions::finalPlaces), u"x").refusal, Refusal::kFinalPlaces);
+}
+
+TEST(ReadOption, EachKindByItsOwnRule) {
+  const OptionSpec& smallest = OptionOf(&SolveOptions::smallestPlace);
+  const std::pair<const char16_t*, long long> letters[] = {
+      {u"M", 3}, {u"N", 2}, {u"Å", 1}, {u"I", 0}, {u" V", -1}, {u"W ", -2}, {u"X", -3}};
+  for (const auto& [text, place] : letters) EXPECT_EQ(ReadOption(smallest, text).number, place);
+  for (const char16_t* text : {u"MN", u"Y", u"", u"-100001"}) {
+    EXPECT_EQ(ReadOption(smallest, text).refusal, Refusal::kSmallestPlace) << ToUtf8(text);
+  }
+  // Only the smallest place takes letters.
+  EXPECT_FALSE(ReadOption(OptionOf(&SolveOptions::largestPlace), u"M").read);
+  EXPECT_FALSE(ReadOption(OptionOf(&SolveOptions::placeCount), u"0").read);
+  EXPECT_TRUE(ReadOption(OptionOf(&SolveOptions::placeCount), u"1").read);
+
+  const OptionSpec& base = OptionOf(&SolveOptions::intermediateBase);
+  EXPECT_TRUE(ReadOption(base, u"A").read);
+  for (const char16_t* text : {u"", u"AA", u" A", u"B"}) {
+    EXPECT_EQ(ReadOption(base, text).refusal, Refusal::kIntermediateBase) << ToUtf8(text);
+  }
+  // A flag is on for "1" alone.
+  const OptionSpec& flag = OptionOf(&SolveOptions::showOverview);
+  EXPECT_TRUE(ReadOption(flag, u"1").on);
+  for (const char16_t* text : {u"0", u"", u" 1", u"2"}) {
+    EXPECT_FALSE(ReadOption(flag, text).on);
+    EXPECT_TRUE(ReadOption(flag, text).read);
+  }
+}
+
+}  // namespace
+}  // namespace jelk
