@@ -77,6 +77,7 @@ Text RemoveBlanks(const Text& equation) {
 SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
                            std::uint64_t workBudget) {
   const Text e = RemoveBlanks(equation);
+  if (e.size() > kLongestEquation) return SolveOutcome::Message(kTooLong);
   if (Text message = CheckEquation(e); !message.empty()) {
     return SolveOutcome::Message(std::move(message));
   }

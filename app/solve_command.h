@@ -1,6 +1,7 @@
 // The solve command: one equation from the input text to its outcome.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,8 +38,15 @@ Text RemoveBlanks(const Text& equation);
 // lines or rows and a few seconds of work, above what any benchmark case needs.
 inline constexpr std::uint64_t kSolveWorkBudget = 50'000'000;
 
-// Past its work budget a solve ends with the message that the calculation is
-// too long.
+// The longest equation solved, in characters after the blanks are removed:
+// what the window's equation field holds (a line edit's 32767). A longer one
+// ends with the budget's message before anything is built from it, so that a
+// pasted equation of millions of characters costs little more memory than its
+// own text; below it, the budget bounds what a solve holds.
+inline constexpr std::size_t kLongestEquation = 32767;
+
+// Past its work budget, or with an equation longer than kLongestEquation, a
+// solve ends with the message that the calculation is too long.
 SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
                            std::uint64_t workBudget = kSolveWorkBudget);
 

@@ -88,6 +88,17 @@ TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
   EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
 }
 
+TEST(SolveEquation, AnEquationLongerThanTheLongestIsTooLong) {
+  const Text longest = u"x=" + Text(kLongestEquation - 2, u'7');
+  EXPECT_EQ(SolveEquation(longest, Raw(Quiet())).lines.back(),
+            u"+(x)=+(" + longest.substr(2) + u")");
+  const SolveOutcome longer = SolveEquation(longest + u"7", Quiet());
+  EXPECT_EQ(longer.kind, SolveOutcome::Kind::kMessage);
+  EXPECT_EQ(longer.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
+  // Blanks are removed first and do not count.
+  EXPECT_EQ(SolveEquation(u" " + longest + u" ", Quiet()).kind, SolveOutcome::Kind::kLines);
+}
+
 // The display form reads every character of the raw lines once more: the
 // budget that is just enough for the raw lines ends the run that rewrites them.
 TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
@@ -194,6 +205,32 @@ TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde skapinger: 12"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde regninger: 3"), lines.end());
   EXPECT_EQ(lines.back(), u"+(5)");
+}
+
+// The work budget follows what a solve writes and the digit operations it
+// does: with their lines hidden a product of two thousand-digit numbers and
+// 1:7 to two thousand places solve, and 1:7 to two hundred places with the
+// trail of its approximation written out.
+TEST(SolveEquation, LargeSolvesFitTheBudget) {
+  const Text nines(1000, u'9');
+  SolveOptions options = Raw(Quiet());
+  const SolveOutcome product = SolveEquation(u"x=" + nines + u"·" + nines, options);
+  ASSERT_EQ(product.kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(product.lines.back(),
+            u"+(x)=+(" + Text(999, u'9') + u"8" + Text(999, u'0') + u"1.000)");
+
+  Text sevenths;
+  while (sevenths.size() < 2000) sevenths += u"142857";
+  for (const int places : {2000, 200}) {
+    options.placeCount = options.intermediatePlaces = options.finalPlaces = DecimalText(places);
+    options.showApproximation = Text(places == 200 ? u"1" : u"0");
+    const SolveOutcome quotient = SolveEquation(u"x=1:7", options);
+    ASSERT_EQ(quotient.kind, SolveOutcome::Kind::kLines) << places;
+    EXPECT_EQ(quotient.lines.back(),
+              u"+(x)=+(0." + sevenths.substr(0, static_cast<std::size_t>(places)) + u")");
+    EXPECT_EQ(std::count(quotient.lines.begin(), quotient.lines.end(), u"Tilnærming:"),
+              places == 200 ? 1 : 0);
+  }
 }
 
 TEST(SolveOptions, DefaultsAreTheWindowsDefaults) {

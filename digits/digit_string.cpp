@@ -85,7 +85,7 @@ Text ValueDigit(const Text& t) {
   return out + rest;
 }
 
-Text CompareNumbers(const Text& a, const Text& b) {
+Comparison Compare(const Text& a, const Text& b) {
   Text ma = a;
   Text mb = b;
   const char16_t sa = TakeSign(ma);
@@ -97,7 +97,11 @@ Text CompareNumbers(const Text& a, const Text& b) {
     else if (result == -1 && sb == u'-')
       result = 1;
   }
-  return DecimalText(result);
+  return static_cast<Comparison>(result);
+}
+
+Text CompareNumbers(const Text& a, const Text& b) {
+  return DecimalText(static_cast<int>(Compare(a, b)));
 }
 
 Text CountDigits(const Text& bracketed) {

@@ -11,6 +11,15 @@
 #include "app/solve_command.h"
 #include "options/option_table.h"
 
+namespace {
+
+// A fiftieth of a solve's budget: the fuzzer meets the budget's end at
+// as many points of a solve and runs many more inputs a second. The largest
+// outputs of the whole budget are tested end to end.
+constexpr std::uint64_t kFuzzWorkBudget = jelk::kSolveWorkBudget / 50;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t end = input.find('\n');
@@ -24,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input = stop == std::string_view::npos ? std::string_view() : input.substr(stop + 1);
   }
 
-  const jelk::SolveOutcome outcome = jelk::SolveEquation(equation, options);
+  const jelk::SolveOutcome outcome = jelk::SolveEquation(equation, options, kFuzzWorkBudget);
   if (outcome.kind != jelk::SolveOutcome::Kind::kLines) {
     if (outcome.message.empty() || !outcome.lines.empty()) std::abort();
     return 0;
