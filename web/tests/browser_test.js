@@ -52,8 +52,6 @@ function Serve() {
   });
 }
 
-const quiet = { 'show-place-calculation': '0', 'show-tally-calculation': '0' };
-
 test('the page in Chromium', async (t) => {
   const { server, address } = await Serve();
   const browser = await puppeteer.launch({
@@ -201,18 +199,14 @@ test('the page in Chromium', async (t) => {
       await expectPanelIsCli('x=12345678·87654321');
     });
 
-    await t.test('at the budget\'s edge the page refuses what jelk-cli refuses', async () => {
-      const number = '7'.repeat(420);
-      const cli = RunCli(`x=${number}·${number}`, quiet);
+    await t.test('a calculation too long: the page refuses what jelk-cli refuses', async () => {
+      const number = '7'.repeat(300);
+      const cli = RunCli(`x=${number}·${number}`);
       assert.strictEqual(cli.code, 1);
-      await page.click('#CheckBox3');
-      await page.click('#CheckBox7');
       await setEquation(`x=${number}·${number}`);
       await solveBy(() => page.click('#Button1'));
       assert.strictEqual((await text('MessageBoxText')) + '\n', cli.err);
       await page.click('#MessageBoxOk');
-      await page.click('#CheckBox3');
-      await page.click('#CheckBox7');
     });
 
     await t.test('each "Om" shows one more About window; "Lukk" closes that one', async () => {

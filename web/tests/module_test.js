@@ -52,13 +52,12 @@ test('a message or a stop gives the text for the box and no lines', async () => 
 
 test('the budget ends a long solve with its message, and the module solves on', async () => {
   const { solve } = await jelk;
-  const number = '7'.repeat(420);
-  const quiet = { 'show-place-calculation': '0', 'show-tally-calculation': '0' };
-  assert.deepStrictEqual(solve(`x=${number}·${number}`, quiet), {
+  const number = '7'.repeat(300);
+  assert.deepStrictEqual(solve(`x=${number}·${number}`, {}), {
     kind: 'message',
     message: 'I denne utgaven av jelkforskriften blir utregningen for lang.',
   });
-  assert.strictEqual(solve('x+3=5', quiet).kind, 'lines');
+  assert.strictEqual(solve('x+3=5', {}).kind, 'lines');
 });
 
 test('an option name that jelk-cli does not know is an error', async () => {
