@@ -113,6 +113,18 @@ TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
   EXPECT_TRUE(solves(Quiet(), least + characters));
 }
 
+// What a solve counts is the same on every platform: no clock, no sizeof. This
+// equation passes through the rearrangement, a power in floating point, each
+// kind of step and the display form, and needs exactly this budget natively
+// and in the page's WebAssembly (rows charged by their memory made 32-bit
+// builds cheaper). A deliberate change of what the work costs moves the number.
+TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
+  constexpr std::uint64_t kCost = 457'119;
+  const Text equation = u"x+(2/3)=((123·45)+6)·(7:4)";
+  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost).kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost - 1).kind, SolveOutcome::Kind::kMessage);
+}
+
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
   const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);

@@ -16,8 +16,6 @@
 namespace jelk {
 namespace {
 
-constexpr std::size_t kNoPartner = static_cast<std::size_t>(-1);
-
 // The brackets of a text in order, with each one's partner: for an opening
 // bracket the index of the closing bracket that closes it, and back.
 struct BracketPairs {
@@ -25,19 +23,9 @@ struct BracketPairs {
   std::vector<std::size_t> partner;
 };
 
-BracketPairs PairBrackets(TextView t) {
+BracketPairs PairedBrackets(TextView t) {
   BracketPairs pairs{FindBrackets(u"()", t), {}};
-  pairs.partner.assign(pairs.brackets.size(), kNoPartner);
-  std::vector<std::size_t> open;
-  for (std::size_t k = 0; k < pairs.brackets.size(); ++k) {
-    if (pairs.brackets[k].opening) {
-      open.push_back(k);
-    } else if (!open.empty()) {
-      pairs.partner[k] = open.back();
-      pairs.partner[open.back()] = k;
-      open.pop_back();
-    }
-  }
+  pairs.partner = PairBrackets(pairs.brackets);
   return pairs;
 }
 
@@ -45,7 +33,7 @@ BracketPairs PairBrackets(TextView t) {
 // closes directly before the outer one, as in ((x+1)) or (+(x+1)), with the
 // "=" not inside.
 bool HasDoubleParentheses(TextView e) {
-  const BracketPairs pairs = PairBrackets(e);
+  const BracketPairs pairs = PairedBrackets(e);
   const std::vector<Bracket>& b = pairs.brackets;
   const std::size_t equals = e.find(u'=') + 1;  // 1-based; 0 when there is none
   for (std::size_t inner = 1; inner < b.size(); ++inner) {
@@ -126,7 +114,7 @@ Text CheckOperationKinds(TextView operations) {
 // layer first and each layer from left to right.
 Text CheckLayersOfSide(TextView side) {
   const Text a = Joined({u"(", side, u")"});
-  const BracketPairs pairs = PairBrackets(a);
+  const BracketPairs pairs = PairedBrackets(a);
   std::vector<std::vector<std::size_t>> groups_by_layer(1);
   for (std::size_t k = 0; k < pairs.brackets.size(); ++k) {
     const Bracket& bracket = pairs.brackets[k];

@@ -58,6 +58,8 @@ int CompareMagnitudes(Text a, Text b) {
 }  // namespace
 
 int SymbolValue(char16_t symbol) {
+  // Decimal digits, by far the most common, without a search of the alphabet.
+  if (symbol >= u'0' && symbol <= u'9') return symbol - u'0';
   const std::size_t at = kDigitAlphabet.find(symbol);
   return symbol == u'\0' || at == TextView::npos ? -1 : static_cast<int>(at);
 }
@@ -85,7 +87,7 @@ Text ValueDigit(const Text& t) {
   return out + rest;
 }
 
-Text CompareNumbers(const Text& a, const Text& b) {
+Comparison Compare(const Text& a, const Text& b) {
   Text ma = a;
   Text mb = b;
   const char16_t sa = TakeSign(ma);
@@ -97,7 +99,11 @@ Text CompareNumbers(const Text& a, const Text& b) {
     else if (result == -1 && sb == u'-')
       result = 1;
   }
-  return DecimalText(result);
+  return static_cast<Comparison>(result);
+}
+
+Text CompareNumbers(const Text& a, const Text& b) {
+  return DecimalText(static_cast<int>(Compare(a, b)));
 }
 
 Text CountDigits(const Text& bracketed) {

@@ -16,6 +16,11 @@ char16_t ValueSymbol(int value);
 Text DigitValue(const Text& t);
 Text ValueDigit(const Text& t);
 Text CompareNumbers(const Text& a, const Text& b);
+
+// The comparison of two digit strings; CompareNumbers writes it as "-1", "0"
+// or "1".
+enum class Comparison { kLess = -1, kEqual = 0, kGreater = 1 };
+Comparison Compare(const Text& a, const Text& b);
 Text CountDigits(const Text& bracketed);
 
 // A signed number in group form, "(" after its sign and ")" at its end:

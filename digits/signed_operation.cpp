@@ -1,5 +1,7 @@
 #include "digits/signed_operation.h"
 
+#include <utility>
+
 #include "digits/digit_string.h"
 
 namespace jelk {
@@ -21,28 +23,33 @@ Text WithoutLeadingZeros(const Text& magnitude) {
 
 }  // namespace
 
-Text NormaliseOperation(const Text& a, const Text& op, const Text& b) {
+NormalisedOperation Normalise(const Text& a, const Text& op, const Text& b) {
   const char16_t sa = CharAt(a, 1);
   const char16_t sb = CharAt(b, 1);
   const Text ma = a.empty() ? Text() : a.substr(1);
   const Text mb = b.empty() ? Text() : b.substr(1);
   const bool a_not_smaller =
-      CompareNumbers(WithoutLeadingZeros(ma), WithoutLeadingZeros(mb)) != u"-1";
-  const Text first = u"+" + ma;
-  const Text second = u"+" + mb;
+      Compare(WithoutLeadingZeros(ma), WithoutLeadingZeros(mb)) != Comparison::kLess;
+  Text first = u"+" + ma;
+  Text second = u"+" + mb;
 
   if (op == u"+" || op == u"-") {
     // Subtracting b is adding b with the other sign.
     const char16_t sb_added = op == u"+" ? sb : (sb == u'+' ? u'-' : u'+');
-    if (sa == sb_added) return Field(first) + Field(second) + Field(u"+") + Field(Text(1, sa));
+    if (sa == sb_added) return {std::move(first), std::move(second), u"+", Text(1, sa)};
     // Opposite signs: the larger magnitude first, the result takes its sign.
-    if (a_not_smaller) return Field(first) + Field(second) + Field(u"-") + Field(Text(1, sa));
-    return Field(second) + Field(first) + Field(u"-") + Field(Text(1, sb_added));
+    if (a_not_smaller) return {std::move(first), std::move(second), u"-", Text(1, sa)};
+    return {std::move(second), std::move(first), u"-", Text(1, sb_added)};
   }
   if (op == u"·" || op == u":") {
-    return Field(first) + Field(second) + Field(op) + Field(sa == sb ? u"+" : u"-");
+    return {std::move(first), std::move(second), op, sa == sb ? u"+" : u"-"};
   }
-  return Field(ma) + Field(mb) + Field(op) + Field(Text());
+  return {ma, mb, op, Text()};
+}
+
+Text NormaliseOperation(const Text& a, const Text& op, const Text& b) {
+  const NormalisedOperation n = Normalise(a, op, b);
+  return Field(n.first) + Field(n.second) + Field(n.operation) + Field(n.sign);
 }
 
 }  // namespace jelk

@@ -10,4 +10,14 @@ namespace jelk {
 // sign of its result. A subtraction never has the larger magnitude second.
 Text NormaliseOperation(const Text& a, const Text& op, const Text& b);
 
+// The same as data: the two magnitudes, the operation and the result sign
+// (empty for a power or root, whose operands stay unsigned magnitudes).
+struct NormalisedOperation {
+  Text first;
+  Text second;
+  Text operation;
+  Text sign;
+};
+NormalisedOperation Normalise(const Text& a, const Text& op, const Text& b);
+
 }  // namespace jelk

@@ -15,7 +15,9 @@ char16_t TakeSign(Text& t) {
   return first;
 }
 
-bool IsZero(const Text& magnitude) { return CompareNumbers(u"+" + magnitude, u"+0") == u"0"; }
+bool IsZero(const Text& magnitude) {
+  return Compare(u"+" + magnitude, u"+0") == Comparison::kEqual;
+}
 
 // The product of three signs, or u'\0' when one of them is neither "+" nor "-".
 char16_t SignProduct(char16_t a, char16_t b, char16_t c) {

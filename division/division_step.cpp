@@ -115,19 +115,21 @@ class Approximation {
     return e.value;
   }
 
-  // Evaluates the trial and compares y with zero: '>', '=' or '<'.
-  char16_t EvaluateTrial(const Text& factor) {
-    const Text c = CompareNumbers(Unbracketed(Evaluate(Trial(factor))), u"+0");
-    const char16_t mark = c == u"1" ? u'>' : (c == u"0" ? u'=' : u'<');
+  // Evaluates the trial and compares y with zero; the trail shows the
+  // comparison as ">", "=" or "<".
+  Comparison EvaluateTrial(const Text& factor) {
+    const Comparison c = Compare(Unbracketed(Evaluate(Trial(factor))), u"+0");
     if (show_trail_) {
+      const char16_t mark =
+          c == Comparison::kGreater ? u'>' : (c == Comparison::kEqual ? u'=' : u'<');
       Line(u"+(y)" + Text(1, mark) + u"+(0)");
       Line(Text());
     }
-    return mark;
+    return c;
   }
 
   // The trial of the first phase at place k: y for 10^k · b − a.
-  char16_t PlaceTrial(long long k) {
+  Comparison PlaceTrial(long long k) {
     if (numbers_ != nullptr) {
       count_ += kPlaceTrialLines;
       return numbers_->CompareAtPlace(k);
@@ -144,7 +146,7 @@ class Approximation {
   }
 
   // The trial of the second phase: y for (|n| + digit · 10^place) · b − a.
-  char16_t DigitTrial(long long place, long long digit, const Text& n) {
+  Comparison DigitTrial(long long place, long long digit, const Text& n) {
     if (numbers_ != nullptr) {
       count_ += kDigitTrialLines;
       return numbers_->CompareDigit(place, digit);
@@ -219,18 +221,18 @@ bool FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leadin
   bool overshoot = false;
   long long k = o.smallest;
   for (;;) {
-    const char16_t c = d.PlaceTrial(k);
-    if (c == u'>' && k == o.smallest) {
+    const Comparison c = d.PlaceTrial(k);
+    if (c == Comparison::kGreater && k == o.smallest) {
       refusal = Refusal::kSmallestPlaceTooLarge;
       return false;
     }
-    if (c == u'=') {
+    if (c == Comparison::kEqual) {
       found = true;
-    } else if (c == u'>' && !overshoot && k - 1 >= o.smallest) {
+    } else if (c == Comparison::kGreater && !overshoot && k - 1 >= o.smallest) {
       // Too far: the place below is evaluated once more and is the leading one.
       overshoot = true;
       k -= 2;
-    } else if (c == u'<' && overshoot) {
+    } else if (c == Comparison::kLess && overshoot) {
       found = true;
     }
     if (k == o.largest && !found) {
@@ -253,9 +255,9 @@ Text FindDigits(Approximation& d, long long leading, long long lowest) {
     long long digit = 0;
     bool overshoot = false;
     for (;;) {
-      const char16_t c = d.DigitTrial(place, digit, n);
-      if (c == u'=' || (c == u'<' && overshoot)) break;
-      if (c == u'>' && !overshoot) {
+      const Comparison c = d.DigitTrial(place, digit, n);
+      if (c == Comparison::kEqual || (c == Comparison::kLess && overshoot)) break;
+      if (c == Comparison::kGreater && !overshoot) {
         overshoot = true;
         --digit;
       } else {

@@ -70,13 +70,13 @@ bool TrialArithmetic::Start(const Text& a, const Text& b, long long places, Work
   return true;
 }
 
-char16_t TrialArithmetic::CompareAtPlace(long long k) {
+Comparison TrialArithmetic::CompareAtPlace(long long k) {
   Spend(budget_, 1);
   // T = 10^k · b · 10^M cut to a whole number: b's digits shifted.
   const long long shift = k + places_ - bFraction_;
-  if (CompareShifted(b_, shift, floorX_, budget_) < 0) return u'<';
-  if (CompareShifted(b_, shift, ceilX_, budget_) > 0) return u'>';
-  return u'=';
+  if (CompareShifted(b_, shift, floorX_, budget_) < 0) return Comparison::kLess;
+  if (CompareShifted(b_, shift, ceilX_, budget_) > 0) return Comparison::kGreater;
+  return Comparison::kEqual;
 }
 
 void TrialArithmetic::MoveTo(std::size_t e) {
@@ -117,14 +117,14 @@ bool TrialArithmetic::BelowRest(const Natural& product, const Bound& bound) cons
   return c < 0 || (c == 0 && !bound.z.empty() && bound.lowestDigit < e_);
 }
 
-char16_t TrialArithmetic::CompareDigit(long long place, long long digit) {
+Comparison TrialArithmetic::CompareDigit(long long place, long long digit) {
   MoveTo(static_cast<std::size_t>(place + places_));
   Spend(budget_, b_.size() + 1);
   Natural spare;
   const Natural& product = Multiple(digit, spare);
-  if (BelowRest(product, low_)) return u'<';
-  if (!BelowRest(product, high_)) return u'>';
-  return u'=';
+  if (BelowRest(product, low_)) return Comparison::kLess;
+  if (!BelowRest(product, high_)) return Comparison::kGreater;
+  return Comparison::kEqual;
 }
 
 void TrialArithmetic::Settle(long long place, long long digit) {

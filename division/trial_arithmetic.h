@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "digits/digit_string.h"
 #include "digits/natural.h"
 #include "text/text.h"
 #include "text/work_budget.h"
@@ -21,14 +22,13 @@ class TrialArithmetic {
   // not such numbers or b is zero.
   bool Start(const Text& a, const Text& b, long long places, WorkBudget* budget);
 
-  // The trial of the first phase, F = 10^k: '>', '=' or '<' as y compares
-  // with zero.
-  char16_t CompareAtPlace(long long k);
+  // The trial of the first phase, F = 10^k: how y compares with zero.
+  Comparison CompareAtPlace(long long k);
 
   // The trials of the second phase, F = n + digit · 10^place with n the
   // digits settled so far. The places go down from the leading one, each
   // settled before the next; no place lies below −M and no digit below 0.
-  char16_t CompareDigit(long long place, long long digit);
+  Comparison CompareDigit(long long place, long long digit);
   void Settle(long long place, long long digit);
 
   // The partial quotient n as the evaluation writes it: its sign ("+" while

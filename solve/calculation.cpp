@@ -6,49 +6,21 @@
 #include "digits/digit_string.h"
 #include "digits/signed_operation.h"
 #include "division/division_step.h"
+#include "division/result_forming.h"
 #include "options/option_table.h"
 #include "solve/power_value.h"
-#include "solve/result_forming.h"
-#include "steps/operation_steps.h"
-#include "text/bracket_table.h"
+#include "steps/group_evaluation.h"
 #include "text/notation.h"
 
 namespace jelk {
 namespace {
 
-constexpr char16_t kNoResult[] = u"Ingen utfall.";
 constexpr char16_t kNegativeRootMessage[] =
     u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.";
 // Only a number side outside the working form's grammar gets this; the
 // rearrangement never hands one over.
 constexpr char16_t kUnreadableSideMessage[] =
     u"I denne utgaven av jelkforskriften kan ikke dette halvjelket regnes ut.";
-
-// A child of the group being evaluated: +(12.5) is the sign "+" and the
-// digits 12.5.
-struct Operand {
-  char16_t sign = u'+';
-  Text digits;
-};
-
-// The group being evaluated: where its "(" stands in the number side, its
-// current length, and its waiting operands with the operations between them.
-struct Group {
-  std::size_t open = 0;
-  std::size_t length = 0;
-  std::vector<Operand> operands;
-  std::vector<char16_t> operations;
-};
-
-Text SignedNumber(const Operand& operand) { return operand.sign + operand.digits; }
-
-bool IsNumberBody(TextView digits) {
-  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char16_t c) {
-    return c == u'.' || SymbolValue(c) >= 0;
-  });
-}
-
-char16_t SignProduct(char16_t a, char16_t b) { return a == b ? u'+' : u'-'; }
 
 const char16_t* Heading(char16_t operation) {
   switch (operation) {
@@ -67,39 +39,6 @@ const char16_t* Heading(char16_t operation) {
   }
 }
 
-// Reads the children of the group whose "(" is brackets[k] into group; gives
-// false when the group is not "(" followed by two or more signed number
-// groups joined by operations and ")" (a group of one child would make no
-// step and so never finish).
-bool ReadGroup(const Text& n, const std::vector<Bracket>& brackets, std::size_t k, Group& group) {
-  const long long layer = brackets[k].layer;
-  group = Group();
-  group.open = brackets[k].position - 1;
-  std::size_t signAt = group.open + 1;  // where the next child's sign stands
-  for (std::size_t j = k + 1; j < brackets.size(); ++j) {
-    const Bracket& bracket = brackets[j];
-    if (bracket.layer == layer) {  // the group's own ")", right after its last child
-      group.length = bracket.position - group.open;
-      return group.operands.size() >= 2 && bracket.position - 1 == signAt;
-    }
-    if (!bracket.opening || j + 1 >= brackets.size() || brackets[j + 1].opening) return false;
-    const std::size_t open = bracket.position - 1;
-    const std::size_t close = brackets[++j].position - 1;
-    if (open != signAt + 1 || !IsOneOf(n[signAt], u"+-")) return false;
-    const TextView digits = TextView(n).substr(open + 1, close - open - 1);
-    if (!IsNumberBody(digits)) return false;
-    if (!group.operands.empty()) group.operations.push_back(n[signAt - 1]);
-    group.operands.push_back(Operand{n[signAt], Text(digits)});
-    // The next child stands after one operation sign.
-    if (close + 1 < n.size() && IsOneOf(n[close + 1], kOperationSigns)) {
-      signAt = close + 2;
-    } else {
-      signAt = close + 1;
-    }
-  }
-  return false;
-}
-
 // The parts of a text of fields each followed by separator.
 std::vector<TextView> SplitFields(TextView text, char16_t separator) {
   std::vector<TextView> fields;
@@ -113,7 +52,10 @@ std::vector<TextView> SplitFields(TextView text, char16_t separator) {
   return fields;
 }
 
-class Calculator {
+// The calculation's part of the evaluation loop: its headings and lines, the
+// division, powers and roots besides the written steps, and results formed
+// by the options, each option read where it is first used.
+class Calculator : public GroupWork {
  public:
   Calculator(const SolveOptions& options, WorkBudget* budget)
       : options_(options),
@@ -124,38 +66,42 @@ class Calculator {
 
   Calculation Run(const Text& lastLine);
 
- private:
-  struct Step {
-    Text value;
-    char16_t operation = u'+';  // after normalisation
-  };
-
-  // Evaluates the innermost group; false when the calculation ends here.
-  bool EvaluateGroup(Group& group);
-  bool EvaluateStep(const Group& group, std::size_t s, Step& step);
-  bool FormResult(const Text& value, bool last, Text& formed);
-  void PutBack(Group& group, std::size_t s, const Text& formed, bool last);
-  Text WaitingOperands(const Group& group, std::size_t from) const;
-  bool ShowsWork(char16_t operation) const {
-    return operation == u':' ? showApproximation_ : showPlaces_;
-  }
-
-  void Write(Text line) {
+  void Write(Text line) override {
     Spend(budget_, line.size() + 1);
     result_.lines.push_back(std::move(line));
   }
+  // The line is built at its exact size: side + u"=" would double the
+  // capacity of a copy of the number side, and these lines are held to the end.
+  void WriteSide(const Text& side) override {
+    Text line;
+    line.reserve(side.size() + 1);
+    line.append(side).push_back(u'=');
+    Write(std::move(line));
+    ++result_.count;
+  }
+  void WriteHeading(char16_t operation) override {
+    if ((showPlaces_ || showTallies_) && Heading(operation) != nullptr) {
+      Write(Text());
+      Write(Heading(operation));
+    }
+    if (showApproximation_ && operation == u':') {
+      Write(Text());
+      Write(u"Deling:");
+    }
+  }
+  bool ShowsWork(char16_t operation) const override {
+    return operation == u':' ? showApproximation_ : showPlaces_;
+  }
+  bool Run(const GroupOperation& operation, Text& value) override;
+  bool Form(const Text& value, bool last, Text& formed) override;
+  Text ValueLine(const Text& formed) const override { return Bracketed(formed); }
+
+ private:
+  bool Divide(const NormalisedOperation& n, Text& value);
+
   // Writes a list of lines, each followed by "#", as the steps give them.
   void WriteList(TextView list) {
     for (TextView line : SplitFields(list, u'#')) Write(Text(line));
-  }
-  // The line is built at its exact size: n_ + u"=" would double the
-  // capacity of a copy of the number side, and these lines are held to the end.
-  void WriteNumberSide() {
-    Text line;
-    line.reserve(n_.size() + 1);
-    line.append(n_).push_back(u'=');
-    Write(std::move(line));
-    ++result_.count;
   }
   bool Fail(Calculation::Kind kind, Text message) {
     result_.kind = kind;
@@ -180,7 +126,6 @@ class Calculator {
   const bool showTallies_;
   const bool showApproximation_;
   Calculation result_;
-  Text n_;  // the number side
 };
 
 Calculation Calculator::Run(const Text& lastLine) {
@@ -190,27 +135,12 @@ Calculation Calculator::Run(const Text& lastLine) {
     return std::move(result_);
   }
   const Text xSide = lastLine.substr(0, equals);
-  n_ = lastLine.substr(equals + 1);
+  Text n = lastLine.substr(equals + 1);
   Write(xSide + u"=");
-  Write(n_ + u"=");
+  Write(n + u"=");
 
-  for (bool going = true; going;) {
-    const std::vector<Bracket> brackets = FindBrackets(u"()", n_);
-    long long deepest = 0;
-    for (const Bracket& bracket : brackets) deepest = std::max(deepest, bracket.layer);
-    if (deepest <= 1) break;
-    // The first group of the layer above the deepest that has children.
-    Group group;
-    std::size_t k = 0;
-    while (k < brackets.size() && !(brackets[k].opening && brackets[k].layer == deepest - 1 &&
-                                    k + 1 < brackets.size() && brackets[k + 1].opening)) {
-      ++k;
-    }
-    if (k == brackets.size() || !ReadGroup(n_, brackets, k, group)) {
-      Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
-      break;
-    }
-    going = EvaluateGroup(group);
+  if (EvaluateGroups(n, *this) == GroupEnd::kUnreadable) {
+    Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
   }
   if (result_.kind != Calculation::Kind::kDone) {
     result_.lines.clear();
@@ -222,110 +152,47 @@ Calculation Calculator::Run(const Text& lastLine) {
   return std::move(result_);
 }
 
-bool Calculator::EvaluateGroup(Group& group) {
-  for (std::size_t s = 0; s + 1 < group.operands.size(); ++s) {
-    const bool last = s + 2 == group.operands.size();
-    Step step;
-    if (!EvaluateStep(group, s, step)) return false;
-    if (step.value == kNoResult) {
-      // A group that goes on after a division by zero has no value either, so
-      // the calculation ends at the first "Ingen utfall.".
-      n_ = kNoResult;
-      WriteNumberSide();
-      return false;
-    }
-    Text formed;
-    if (!FormResult(step.value, last, formed)) return false;
-    if (ShowsWork(step.operation)) {
-      Write(Bracketed(formed));
-      Write(Text());
-    }
-    PutBack(group, s, formed, last);
-  }
-  return true;
-}
-
-bool Calculator::EvaluateStep(const Group& group, std::size_t s, Step& step) {
-  const Text first = SignedNumber(group.operands[s]);
-  const Text second = SignedNumber(group.operands[s + 1]);
-  const char16_t op = group.operations[s];
-  Text a = first;
-  Text b = second;
-  Text sign;
-  step.operation = op;
-  if (IsOneOf(op, u"+-·:")) {
-    const Text normalised = NormaliseOperation(first, Text(1, op), second);
-    const std::vector<TextView> parts = SplitFields(normalised, u'#');
-    if (parts.size() < 4 || parts[2].size() != 1) {
-      return Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
-    }
-    a = Text(parts[0]);
-    b = Text(parts[1]);
-    step.operation = parts[2].front();
-    sign = Text(parts[3]);
-  }
-  const char16_t operation = step.operation;
-
-  if ((showPlaces_ || showTallies_) && Heading(operation) != nullptr) {
-    Write(Text());
-    Write(Heading(operation));
-  }
-  if (showApproximation_ && operation == u':') {
-    Write(Text());
-    Write(u"Deling:");
-  }
-  if (ShowsWork(operation)) {
-    Write(u"+(" + Bracketed(first) + op + Bracketed(second) + u")=");
-    const bool changed = operation != op || a != first || b != second;
-    if (operation != u'/' && operation != u'\\' && changed) {
-      Write(sign + u"(" + Bracketed(a) + operation + Bracketed(b) + u")=");
-    }
-  }
-
-  if (operation == u'/' || operation == u'\\') {
-    if (operation == u'\\' && ReadFloatingValue(a) < 0) {
+bool Calculator::Run(const GroupOperation& operation, Text& value) {
+  const NormalisedOperation& n = operation.normalised;
+  const char16_t op = operation.Operation();
+  if (op == u'/' || op == u'\\') {
+    if (op == u'\\' && ReadFloatingValue(n.first) < 0) {
       return Fail(Calculation::Kind::kMessage, kNegativeRootMessage);
     }
-    step.value = EvaluatePower(a, operation, b);
+    value = EvaluatePower(n.first, op, n.second);
     return true;
   }
-
   // Read only where a step uses them, as the places are.
   long long unused = 0;
   if (!Read(&SolveOptions::intermediateBase, unused) || !Read(&SolveOptions::finalBase, unused)) {
     return false;
   }
-  const Text placeList = BuildPlaceList(a, b, options_.finalBase);
-  const Text waiting = WaitingOperands(group, s + 2);
-  const Text operationText(1, operation);
-  if (operation == u':') {
-    QuotientOutcome quotient =
-        DivideMagnitudes(a, b, operationText, sign, options_, result_.count, budget_);
-    switch (quotient.kind) {
-      case QuotientOutcome::Kind::kRefused:
-        return Refuse(Calculation::Kind::kMessage, quotient.refusal);
-      case QuotientOutcome::Kind::kStopped:
-        return Refuse(Calculation::Kind::kStop, quotient.refusal);
-      case QuotientOutcome::Kind::kValue:
-        break;
-    }
-    result_.count = quotient.count;
-    step.value = std::move(quotient.value);
-    if (showApproximation_) WriteList(quotient.trail);
-    return true;
-  }
-
-  const auto run = operation == u'+' ? AddStep : operation == u'-' ? SubtractStep : MultiplyStep;
-  const Text result =
-      run(a, b, operationText, sign, placeList, options_.showPlaceCalculation,
-          options_.showTallyCalculation, options_.intermediateBase, waiting, budget_);
-  const std::size_t blank = result.find(u' ');
-  step.value = result.substr(0, blank);
-  if (blank != Text::npos) WriteList(TextView(result).substr(blank + 1));
+  if (op == u':') return Divide(n, value);
+  StepResult step =
+      RunOperationStep(n, options_.intermediateBase, showPlaces_, showTallies_, budget_);
+  value = std::move(step.value);
+  WriteList(step.lines);
   return true;
 }
 
-bool Calculator::FormResult(const Text& value, bool last, Text& formed) {
+bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
+  QuotientOutcome quotient =
+      DivideMagnitudes(n.first, n.second, n.operation, n.sign, options_, result_.count, budget_);
+  switch (quotient.kind) {
+    case QuotientOutcome::Kind::kRefused:
+      return Refuse(Calculation::Kind::kMessage, quotient.refusal);
+    case QuotientOutcome::Kind::kStopped:
+      return Refuse(Calculation::Kind::kStop, quotient.refusal);
+    case QuotientOutcome::Kind::kValue:
+      break;
+  }
+  result_.count = quotient.count;
+  value = std::move(quotient.value);
+  if (showApproximation_) WriteList(quotient.trail);
+  return true;
+}
+
+bool Calculator::Form(const Text& value, bool last, Text& formed) {
   long long places = 0;
   if (!last) {
     if (!Read(&SolveOptions::intermediatePlaces, places)) return false;
@@ -338,37 +205,6 @@ bool Calculator::FormResult(const Text& value, bool last, Text& formed) {
     return Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
   }
   return true;
-}
-
-void Calculator::PutBack(Group& group, std::size_t s, const Text& formed, bool last) {
-  Text replacement;
-  if (last) {
-    replacement = Bracketed(formed);
-  } else {
-    // The result becomes the first waiting operand.
-    group.operands[s + 1] = Operand{formed.front(), formed.substr(1)};
-    replacement = u"(";
-    for (std::size_t i = s + 1; i < group.operands.size(); ++i) {
-      replacement += Bracketed(SignedNumber(group.operands[i]));
-      if (i < group.operations.size()) replacement.push_back(group.operations[i]);
-    }
-    replacement += u")";
-  }
-  n_.replace(group.open, group.length, replacement);
-  group.length = replacement.size();
-  WriteNumberSide();
-  if (group.open >= 1 && IsOneOf(n_[group.open - 1], u"+-") && IsOneOf(n_[group.open], u"+-")) {
-    n_.replace(group.open - 1, 2, 1, SignProduct(n_[group.open - 1], n_[group.open]));
-    WriteNumberSide();
-  }
-}
-
-Text Calculator::WaitingOperands(const Group& group, std::size_t from) const {
-  Text waiting;
-  for (std::size_t i = from; i < group.operands.size(); ++i) {
-    waiting += Bracketed(SignedNumber(group.operands[i])) + u"#";
-  }
-  return waiting;
 }
 
 }  // namespace

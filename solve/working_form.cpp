@@ -26,7 +26,7 @@ class BracketChain {
   explicit BracketChain(const Text& text)
       : brackets_(FindBrackets(u"()", text)),
         none_(brackets_.size()),
-        partner_(none_, none_),
+        partner_(PairBrackets(brackets_)),
         previous_(none_),
         next_(none_),
         removed_(text.size(), false),
@@ -35,17 +35,9 @@ class BracketChain {
       const bool bracket = text[k] == u'(' || text[k] == u')';
       others_before_[k + 1] = others_before_[k] + (bracket ? 0 : 1);
     }
-    std::vector<std::size_t> open;
     for (std::size_t k = 0; k < none_; ++k) {
       previous_[k] = k == 0 ? none_ : k - 1;
       next_[k] = k + 1;
-      if (brackets_[k].opening) {
-        open.push_back(k);
-      } else if (!open.empty()) {
-        partner_[k] = open.back();
-        partner_[open.back()] = k;
-        open.pop_back();
-      }
     }
     const std::size_t equals = text.find(u'=');
     equals_ = equals == Text::npos ? 0 : equals + 1;
@@ -93,7 +85,7 @@ class BracketChain {
     const std::size_t inner_open = next_[i];
     if (!Opening(i) || !Opening(inner_open) || Gap(i, inner_open) > 1) return none_;
     const std::size_t inner_close = partner_[inner_open];
-    if (inner_close == none_) return none_;
+    if (inner_close == kNoPartner) return none_;
     const std::size_t outer_close = next_[inner_close];
     if (!Closing(outer_close) || Gap(inner_close, outer_close) != 0) return none_;
     const bool around_equals = equals_ != 0 && brackets_[i].position < equals_ &&
@@ -109,7 +101,7 @@ class BracketChain {
 
   std::vector<Bracket> brackets_;
   std::size_t none_;
-  std::vector<std::size_t> partner_;  // the matching bracket, or none
+  std::vector<std::size_t> partner_;  // the matching bracket, or kNoPartner
   std::vector<std::size_t> previous_;
   std::vector<std::size_t> next_;
   std::vector<bool> removed_;               // per character of the text

@@ -7,9 +7,9 @@
 namespace jelk {
 
 bool DirectStepValue(const Text& first, char16_t operation, const Text& second, const Text& sign,
-                     const Text& showPlaceCalculation, const Text& showTallyCalculation,
-                     const Text& base, WorkBudget* budget, Text& value) {
-  if (showPlaceCalculation == u"1" || showTallyCalculation == u"1" || base != u"A") return false;
+                     bool showPlace, bool showTally, const Text& base, WorkBudget* budget,
+                     Text& value) {
+  if (showPlace || showTally || base != u"A") return false;
   DecimalMagnitude a;
   DecimalMagnitude b;
   if (!ReadDecimalMagnitude(first, a) || !ReadDecimalMagnitude(second, b)) return false;

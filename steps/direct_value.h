@@ -15,7 +15,7 @@ namespace jelk {
 // decimal numbers, or a difference would be negative: the rows then do the
 // work. Spends one unit per digit operation.
 bool DirectStepValue(const Text& first, char16_t operation, const Text& second, const Text& sign,
-                     const Text& showPlaceCalculation, const Text& showTallyCalculation,
-                     const Text& base, WorkBudget* budget, Text& value);
+                     bool showPlace, bool showTally, const Text& base, WorkBudget* budget,
+                     Text& value);
 
 }  // namespace jelk

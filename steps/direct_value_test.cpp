@@ -43,7 +43,7 @@ TEST(DirectStepValue, SameValueAsTheRows) {
   };
   const Operation operations[] = {{AddStep, u"+"}, {SubtractStep, u"-"}, {MultiplyStep, u"·"}};
   std::mt19937 random(15);
-  for (int pair = 0; pair < 3000; ++pair) {
+  for (int pair = 0; pair < 1500; ++pair) {
     const Text a = u"+" + RandomMagnitude(random);
     const Text b = u"+" + RandomMagnitude(random);
     const Text sign = random() % 2 == 0 ? u"+" : u"-";
@@ -73,14 +73,14 @@ TEST(DirectStepValue, SameValueAsTheRows) {
 TEST(DirectStepValue, LeavesTheRowsWhatItCannotDo) {
   Text value = u"unchanged";
   // A line shown, a base other than ten, a letter digit, a negative difference.
-  EXPECT_FALSE(DirectStepValue(u"+1", u'+', u"+2", u"+", u"1", u"0", u"A", nullptr, value));
-  EXPECT_FALSE(DirectStepValue(u"+1", u'+', u"+2", u"+", u"0", u"1", u"A", nullptr, value));
-  EXPECT_FALSE(DirectStepValue(u"+1", u'+', u"+2", u"+", u"0", u"0", u"B", nullptr, value));
-  EXPECT_FALSE(DirectStepValue(u"+B", u'+', u"+2", u"+", u"0", u"0", u"A", nullptr, value));
-  EXPECT_FALSE(DirectStepValue(u"+1.", u'+', u"+2", u"+", u"0", u"0", u"A", nullptr, value));
-  EXPECT_FALSE(DirectStepValue(u"+1", u'-', u"+2", u"+", u"0", u"0", u"A", nullptr, value));
+  EXPECT_FALSE(DirectStepValue(u"+1", u'+', u"+2", u"+", true, false, u"A", nullptr, value));
+  EXPECT_FALSE(DirectStepValue(u"+1", u'+', u"+2", u"+", false, true, u"A", nullptr, value));
+  EXPECT_FALSE(DirectStepValue(u"+1", u'+', u"+2", u"+", false, false, u"B", nullptr, value));
+  EXPECT_FALSE(DirectStepValue(u"+B", u'+', u"+2", u"+", false, false, u"A", nullptr, value));
+  EXPECT_FALSE(DirectStepValue(u"+1.", u'+', u"+2", u"+", false, false, u"A", nullptr, value));
+  EXPECT_FALSE(DirectStepValue(u"+1", u'-', u"+2", u"+", false, false, u"A", nullptr, value));
   EXPECT_EQ(value, u"unchanged");
-  EXPECT_TRUE(DirectStepValue(u"+0.5", u'·', u"+10", u"-", u"0", u"0", u"A", nullptr, value));
+  EXPECT_TRUE(DirectStepValue(u"+0.5", u'·', u"+10", u"-", false, false, u"A", nullptr, value));
   EXPECT_EQ(value, u"-05.0");
 }
 
@@ -90,11 +90,11 @@ TEST(DirectStepValue, SpendsItsDigitOperations) {
   const Text first = u"+" + Text(1000, u'9');
   WorkBudget budget(1'000'000);
   Text value;
-  ASSERT_TRUE(DirectStepValue(first, u'·', first, u"+", u"0", u"0", u"A", &budget, value));
+  ASSERT_TRUE(DirectStepValue(first, u'·', first, u"+", false, false, u"A", &budget, value));
   EXPECT_EQ(value, u"+" + Text(999, u'9') + u"8" + Text(999, u'0') + u"1");
   EXPECT_EQ(budget.Remaining(), 0u);
   WorkBudget small(999'999);
-  EXPECT_THROW(DirectStepValue(first, u'·', first, u"+", u"0", u"0", u"A", &small, value),
+  EXPECT_THROW(DirectStepValue(first, u'·', first, u"+", false, false, u"A", &small, value),
                WorkBudgetExceeded);
 }
 

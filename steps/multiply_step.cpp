@@ -1,5 +1,4 @@
 #include "digits/digit_string.h"
-#include "steps/direct_value.h"
 #include "steps/operation_steps.h"
 #include "steps/row_moves.h"
 #include "steps/tally_step.h"
@@ -218,20 +217,12 @@ void Multiplication::SplitAndMerge() {
 
 }  // namespace
 
-Text MultiplyStep(const Text& first, const Text& second, const Text& operation, const Text& sign,
-                  const Text& placeList, const Text& showPlaceCalculation,
-                  const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
-                  WorkBudget* budget) {
-  static_cast<void>(operation);
-  static_cast<void>(waitingOperands);
-  if (Text value; DirectStepValue(first, u'·', second, sign, showPlaceCalculation,
-                                  showTallyCalculation, base, budget, value)) {
-    return value + u" ";
-  }
-  StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
-  Multiplication multiplication(frame, ReadPlaceRows(placeList, budget), OperandDigitCount(first));
+StepResult MultiplyRows(StepTask task) {
+  StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
+  const std::size_t firstCount = OperandDigitCount(task.first);
+  Multiplication multiplication(frame, std::move(task.rows), firstCount);
   if (frame.ShowPlace()) {
-    multiplication.WriteOpeningLines(OperandDigitCount(first) == 1, OperandDigitCount(second) == 1);
+    multiplication.WriteOpeningLines(firstCount == 1, OperandDigitCount(task.second) == 1);
   }
   multiplication.MakeProducts();
   multiplication.SplitAndMerge();

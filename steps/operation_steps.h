@@ -4,6 +4,9 @@
 // followed by "#").
 #pragma once
 
+#include <vector>
+
+#include "steps/place_rows.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -28,6 +31,39 @@ Text MultiplyStep(const Text& first, const Text& second, const Text& operation, 
                   const Text& placeList, const Text& showPlaceCalculation,
                   const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
                   WorkBudget* budget = nullptr);
+
+// What a step gives: its value (sign and digits) and its calculation lines,
+// each followed by "#".
+struct StepResult {
+  Text value;
+  Text lines;
+};
+
+// What a step is given: two magnitudes signed "+" with a row per digit of
+// each (the first operand's rows first), the operation as written, the
+// result sign, the base symbol, whether its place and tally lines are
+// written, and the budget that counts its work and lines.
+struct StepTask {
+  Text first;
+  Text second;
+  std::vector<PlaceRow> rows;
+  Text operation;
+  Text sign;
+  Text base;
+  bool showPlace = false;
+  bool showTally = false;
+  WorkBudget* budget = nullptr;
+};
+
+StepResult AddRows(StepTask task);
+StepResult SubtractRows(StepTask task);
+StepResult MultiplyRows(StepTask task);
+
+// The rows of two signed operands, one per digit of the first and then of
+// the second, as BuildPlaceList writes them. They are spent on the budget by
+// the length of that list, as reading it back would be.
+std::vector<PlaceRow> OperandRows(const Text& first, const Text& second, const Text& base,
+                                  WorkBudget* budget = nullptr);
 
 // The place list of two signed operands: one row per digit of the first and
 // then of the second, column 1 base "/" exponent, column 2 the digit.

@@ -8,23 +8,26 @@ namespace {
 // The digits of a signed operand without its point, and the exponent of its
 // first digit: the number of digits before the point less one.
 struct OperandDigits {
-  Text digits;
+  TextView magnitude;
+  std::size_t count = 0;
   long long firstExponent = 0;
 };
 
 OperandDigits DigitsOf(const Text& operand) {
-  const TextView magnitude = !operand.empty() && (operand[0] == u'+' || operand[0] == u'-')
-                                 ? TextView(operand).substr(1)
-                                 : TextView(operand);
   OperandDigits out;
-  const std::size_t point = magnitude.find(u'.');
-  out.digits.reserve(magnitude.size());
-  for (char16_t c : magnitude) {
-    if (c != u'.') out.digits += c;
-  }
-  const std::size_t before = point == TextView::npos ? out.digits.size() : point;
+  out.magnitude = !operand.empty() && (operand[0] == u'+' || operand[0] == u'-')
+                      ? TextView(operand).substr(1)
+                      : TextView(operand);
+  const std::size_t point = out.magnitude.find(u'.');
+  out.count = out.magnitude.size() - CountOf(out.magnitude, u'.');
+  const std::size_t before = point == TextView::npos ? out.count : point;
   out.firstExponent = static_cast<long long>(before) - 1;
   return out;
+}
+
+// The length of a cell "#" row "," column "¤" value.
+std::size_t CellLength(long long row, std::size_t value) {
+  return 4 + DecimalText(row).size() + value;
 }
 
 void AppendCell(Text& list, long long row, int column, TextView value) {
@@ -37,19 +40,33 @@ void AppendCell(Text& list, long long row, int column, TextView value) {
 
 }  // namespace
 
-Text BuildPlaceList(const Text& first, const Text& second, const Text& base) {
+std::vector<PlaceRow> OperandRows(const Text& first, const Text& second, const Text& base,
+                                  WorkBudget* budget) {
   const OperandDigits operands[] = {DigitsOf(first), DigitsOf(second)};
-  Text list;
-  long long row = 0;
+  std::vector<PlaceRow> rows;
+  rows.reserve(operands[0].count + operands[1].count);
+  std::size_t listLength = 0;
   for (const OperandDigits& operand : operands) {
-    for (std::size_t k = 0; k < operand.digits.size(); ++k) {
-      const long long exponent = operand.firstExponent - static_cast<long long>(k);
-      AppendCell(list, ++row, 1, base + u"/" + ValueDigit(DecimalText(exponent)));
+    long long exponent = operand.firstExponent;
+    for (char16_t digit : operand.magnitude) {
+      if (digit == u'.') continue;
+      rows.push_back(MakeRow(base + u"/" + ValueDigit(DecimalText(exponent--)), Text(1, digit)));
+      const long long row = static_cast<long long>(rows.size());
+      listLength += CellLength(row, rows.back().place.size()) + CellLength(row, 1);
     }
   }
-  row = 0;
-  for (const OperandDigits& operand : operands) {
-    for (char16_t digit : operand.digits) AppendCell(list, ++row, 2, TextView(&digit, 1));
+  Spend(budget, rows.empty() ? 0 : listLength + 1);
+  return rows;
+}
+
+Text BuildPlaceList(const Text& first, const Text& second, const Text& base) {
+  const std::vector<PlaceRow> rows = OperandRows(first, second, base);
+  Text list;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    AppendCell(list, static_cast<long long>(k + 1), 1, rows[k].place);
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    AppendCell(list, static_cast<long long>(k + 1), 2, rows[k].digit);
   }
   return list.empty() ? list : list + u"#";
 }

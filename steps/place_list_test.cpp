@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "steps/operation_steps.h"
 
 namespace jelk {
@@ -34,6 +37,27 @@ TEST(BuildPlaceList, RowsOfBothOperands) {
 
 TEST(BuildPlaceList, SignsAreNoRows) {
   EXPECT_EQ(BuildPlaceList(u"-7", u"7", u"A"), u"#1,1¤A/0#2,1¤A/0#1,2¤7#2,2¤7#");
+}
+
+// The steps take the rows directly; they are the rows of the place list and
+// cost the budget what reading the list did.
+TEST(OperandRows, TheRowsOfThePlaceList) {
+  for (const auto& [first, second] : {std::pair<Text, Text>{u"+12.5", u"+0.7"},
+                                      {u"+12345678901234567890", u"+0.00000000001"},
+                                      {u"-7", u"7"}}) {
+    WorkBudget direct(1'000'000);
+    WorkBudget read(1'000'000);
+    const std::vector<PlaceRow> rows = OperandRows(first, second, u"A", &direct);
+    const std::vector<PlaceRow> listed = ReadPlaceRows(BuildPlaceList(first, second, u"A"), &read);
+    ASSERT_EQ(rows.size(), listed.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(rows[k].place, listed[k].place);
+      EXPECT_EQ(rows[k].digit, listed[k].digit);
+      EXPECT_EQ(rows[k].exponent, listed[k].exponent);
+      EXPECT_EQ(rows[k].value, listed[k].value);
+    }
+    EXPECT_EQ(direct.Remaining(), read.Remaining()) << ToUtf8(first);
+  }
 }
 
 }  // namespace

@@ -42,13 +42,13 @@ std::size_t OperandDigitCount(const Text& operand) {
   return ReadDecimal(CountDigits(bracketed), count) ? static_cast<std::size_t>(count) : 0;
 }
 
-StepFrame::StepFrame(const Text& sign, const Text& base, const Text& showPlaceCalculation,
-                     const Text& showTallyCalculation, WorkBudget* budget)
+StepFrame::StepFrame(const Text& sign, const Text& base, bool showPlace, bool showTally,
+                     WorkBudget* budget)
     : sign_(sign),
       base_(base),
       baseValue_(base.size() == 1 ? SymbolValue(base[0]) : -1),
-      showPlace_(showPlaceCalculation == u"1"),
-      showTally_(showTallyCalculation == u"1"),
+      showPlace_(showPlace),
+      showTally_(showTally),
       budget_(budget) {}
 
 std::size_t StepFrame::OpenLine(std::size_t expectedLength) {
@@ -178,7 +178,7 @@ void RegroupRow(StepFrame& frame, PlaceRows& rows, PlaceRows::Id id, bool borrow
                      Join({u"(+(1)·+(+(A)/", sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
 }
 
-Text FinishStep(StepFrame& frame, const PlaceRows& rows) {
+StepResult FinishStep(StepFrame& frame, const PlaceRows& rows) {
   Text value = frame.Sign();
   const std::size_t count = rows.Count();
   if (count > 0) {
@@ -205,10 +205,7 @@ Text FinishStep(StepFrame& frame, const PlaceRows& rows) {
     }
     if (frame.ShowPlace() && (reordered || sorted.size() != count)) frame.WriteListLine(sorted);
   }
-  // The calculation text can be long: the value goes in front of it in place.
-  Text& calculation = frame.Calculation();
-  calculation.insert(0, value + u" ");
-  return std::move(calculation);
+  return StepResult{std::move(value), std::move(frame.Calculation())};
 }
 
 }  // namespace jelk

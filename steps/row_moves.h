@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "steps/operation_steps.h"
 #include "steps/place_rows.h"
 #include "text/text.h"
 #include "text/work_budget.h"
@@ -28,8 +29,7 @@ inline constexpr std::size_t kShortestRowTerm = 20;
 
 class StepFrame {
  public:
-  StepFrame(const Text& sign, const Text& base, const Text& showPlaceCalculation,
-            const Text& showTallyCalculation, WorkBudget* budget);
+  StepFrame(const Text& sign, const Text& base, bool showPlace, bool showTally, WorkBudget* budget);
 
   const Text& Sign() const { return sign_; }
   const Text& Base() const { return base_; }
@@ -80,7 +80,7 @@ void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& t
 void RegroupRow(StepFrame& frame, PlaceRows& rows, PlaceRows::Id id, bool borrow);
 
 // The value (one digit per exponent from the highest down), the sorted line
-// when the order or the writing of the rows differs, and the result text.
-Text FinishStep(StepFrame& frame, const PlaceRows& rows);
+// when the order or the writing of the rows differs, and the step's result.
+StepResult FinishStep(StepFrame& frame, const PlaceRows& rows);
 
 }  // namespace jelk

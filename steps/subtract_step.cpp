@@ -1,4 +1,3 @@
-#include "steps/direct_value.h"
 #include "steps/operation_steps.h"
 #include "steps/row_moves.h"
 
@@ -26,29 +25,20 @@ void WriteOpeningLine(StepFrame& frame, const std::vector<PlaceRow>& rows, std::
 
 }  // namespace
 
-Text SubtractStep(const Text& first, const Text& second, const Text& operation, const Text& sign,
-                  const Text& placeList, const Text& showPlaceCalculation,
-                  const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
-                  WorkBudget* budget) {
-  static_cast<void>(operation);
-  static_cast<void>(waitingOperands);
-  if (Text value; DirectStepValue(first, u'-', second, sign, showPlaceCalculation,
-                                  showTallyCalculation, base, budget, value)) {
-    return value + u" ";
-  }
-  StepFrame frame(sign, base, showPlaceCalculation, showTallyCalculation, budget);
+StepResult SubtractRows(StepTask task) {
+  StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
   // The first operand's rows count positive, the second's negative.
-  std::vector<PlaceRow> operands = ReadPlaceRows(placeList, budget);
-  const std::size_t firstCount = OperandDigitCount(first);
+  std::vector<PlaceRow> operands = std::move(task.rows);
+  const std::size_t firstCount = OperandDigitCount(task.first);
   for (std::size_t k = firstCount; k < operands.size(); ++k) operands[k].sign = u'-';
   if (frame.ShowPlace()) {
-    if (second.size() > 2) WriteOpeningLine(frame, operands, firstCount, true);
+    if (task.second.size() > 2) WriteOpeningLine(frame, operands, firstCount, true);
     WriteOpeningLine(frame, operands, firstCount, false);
   }
 
   PlaceRows rows(
       std::move(operands), [](const PlaceRow& row) { return row.sign == u'-' && row.value > 0; },
-      budget);
+      task.budget);
   for (;;) {
     MergeRows(frame, rows, true, Text());
     // One borrow, for the first negative row that is not zero, then merge again.

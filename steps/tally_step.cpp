@@ -49,23 +49,6 @@ std::uint64_t SaturatingProduct(std::uint64_t a, std::uint64_t b) {
   return a * b;
 }
 
-// The four fields of a NormaliseOperation result.
-struct Normalised {
-  Text first, second, operation, sign;
-};
-
-Normalised SplitFields(const Text& fields) {
-  Text parts[4];
-  std::size_t start = 0;
-  for (Text& part : parts) {
-    const std::size_t end = fields.find(u'#', start);
-    if (end == Text::npos) break;
-    part = fields.substr(start, end - start);
-    start = end + 1;
-  }
-  return {parts[0], parts[1], parts[2], parts[3]};
-}
-
 enum class Combination { kJoin, kRemove, kRepeat, kNone };
 
 Combination CombinationOf(const Text& operation) {
@@ -116,7 +99,7 @@ Text TallyStepWithin(const Text& a, const Text& op, const Text& b, WorkBudget* b
   const bool valueLine = a.size() > 2 || b.size() > 2;
   if (valueLine) lines += u"+(" + Bracketed(valueA) + operation + Bracketed(valueB) + u")=#";
 
-  Normalised n = SplitFields(NormaliseOperation(valueA, operation, valueB));
+  NormalisedOperation n = Normalise(valueA, operation, valueB);
   if (!valueLine) {
     n.first = ValueDigit(n.first);
     n.second = ValueDigit(n.second);

@@ -160,6 +160,14 @@ std::vector<std::string> CaseNames() {
   return names;
 }
 
+// The jelk-cli that runs the cases: the one built beside this runner, or the
+// program that JELK_CLI names, such as a script that runs the jelk-cli
+// compiled to JavaScript under Node.
+std::string CliProgram() {
+  const char* named = std::getenv("JELK_CLI");
+  return named != nullptr && *named != '\0' ? named : JELK_CLI_PATH;
+}
+
 // Runs jelk-cli with standard input, output and error in temporary files, and
 // gives what it printed and its exit code.
 Transcript RunCli(const std::vector<std::string>& arguments,
@@ -172,7 +180,7 @@ Transcript RunCli(const std::vector<std::string>& arguments,
   std::ofstream(inPath, std::ios::binary) << input.value_or("");
 
   std::vector<char*> argv;
-  std::string program = JELK_CLI_PATH;
+  std::string program = CliProgram();
   argv.push_back(program.data());
   std::vector<std::string> copies = arguments;
   for (std::string& argument : copies) argv.push_back(argument.data());

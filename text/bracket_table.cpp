@@ -28,6 +28,21 @@ std::vector<Bracket> FindBrackets(TextView pair, TextView t) {
   return brackets;
 }
 
+std::vector<std::size_t> PairBrackets(const std::vector<Bracket>& brackets) {
+  std::vector<std::size_t> partner(brackets.size(), kNoPartner);
+  std::vector<std::size_t> open;
+  for (std::size_t k = 0; k < brackets.size(); ++k) {
+    if (brackets[k].opening) {
+      open.push_back(k);
+    } else if (!open.empty()) {
+      partner[k] = open.back();
+      partner[open.back()] = k;
+      open.pop_back();
+    }
+  }
+  return partner;
+}
+
 Text BracketTable(TextView pair, TextView t) {
   const std::vector<Bracket> brackets = FindBrackets(pair, t);
   if (brackets.empty()) return Text();

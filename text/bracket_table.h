@@ -23,4 +23,10 @@ struct Bracket {
 };
 std::vector<Bracket> FindBrackets(TextView pair, TextView t);
 
+// For every bracket, the index of the bracket it pairs with: an opening
+// bracket's closing one and back, by one stack over the brackets in order;
+// kNoPartner for a bracket that pairs with none.
+inline constexpr std::size_t kNoPartner = static_cast<std::size_t>(-1);
+std::vector<std::size_t> PairBrackets(const std::vector<Bracket>& brackets);
+
 }  // namespace jelk

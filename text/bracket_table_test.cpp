@@ -34,8 +34,24 @@ TEST(BracketTable, GroupsComeOutFromLeftToRight) {
   EXPECT_EQ(GroupsOf(u"(a)(b)", u"1"), (std::vector<Text>{u"(a)", u"(b)"}));
   EXPECT_EQ(GroupsOf(u"((a)(b))", u"2"), (std::vector<Text>{u"(a)", u"(b)"}));
   EXPECT_EQ(GroupsOf(u"((a)(b))", u"1"), (std::vector<Text>{u"((a)(b))"}));
-  EXPECT_EQ(GroupsOf(u"(x+(1+2))·((3+4))", u"1"),
-            (std::vector<Text>{u"(x+(1+2))", u"((3+4))"}));
+  EXPECT_EQ(GroupsOf(u"(x+(1+2))·((3+4))", u"1"), (std::vector<Text>{u"(x+(1+2))", u"((3+4))"}));
+}
+
+TEST(PairBrackets, EachBracketWithItsPartner) {
+  const std::size_t none = kNoPartner;
+  const struct {
+    const char16_t* text;
+    std::vector<std::size_t> partner;
+  } cases[] = {
+      {u"(a)(b)", {1, 0, 3, 2}},
+      {u"((a)(b))", {5, 2, 1, 4, 3, 0}},
+      {u"+(+(x)++(3))=+(5)", {5, 2, 1, 4, 3, 0, 7, 6}},
+      {u")(()", {none, none, 3, 2}},
+      {u"((", {none, none}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PairBrackets(FindBrackets(u"()", c.text)), c.partner) << ToUtf8(c.text);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "solve/result_forming.h"
+#include "division/result_forming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,64 @@
+// The evaluation loop that the calculation and the division's small
+// equations share: the innermost group first, and inside it the operands from
+// left to right, two at a time, each pair's result put back into the side and
+// the new side written. What differs between the two callers (which lines are
+// written, what runs a step, how a result is formed) is a GroupWork.
+#pragma once
+
+#include "digits/signed_operation.h"
+#include "steps/operation_steps.h"
+#include "text/text.h"
+
+namespace jelk {
+
+// One operation of a group: the operands as signed numbers (+(12.5) is
+// +12.5), the operation as written, its normalisation (for "+", "-", "·" and
+// ":"; a power or root keeps its operands), and whether it is the group's
+// last.
+struct GroupOperation {
+  Text first;
+  Text second;
+  char16_t written = u'+';
+  NormalisedOperation normalised;
+  bool last = false;
+
+  char16_t Operation() const {
+    return normalised.operation.empty() ? u'\0' : normalised.operation[0];
+  }
+};
+
+class GroupWork {
+ public:
+  virtual ~GroupWork() = default;
+
+  // Any line, and the side after a reduction or a sign merge (a counted line).
+  virtual void Write(Text line) = 0;
+  virtual void WriteSide(const Text& side) = 0;
+  // The lines before an operation's task lines.
+  virtual void WriteHeading(char16_t operation) = 0;
+  // Whether the task, the normalised task and the value of an operation are
+  // written.
+  virtual bool ShowsWork(char16_t operation) const = 0;
+  // Runs the operation, writing its lines; false ends the evaluation.
+  virtual bool Run(const GroupOperation& operation, Text& value) = 0;
+  // Forms a value to the places of an intermediate or a last result; false
+  // ends the evaluation.
+  virtual bool Form(const Text& value, bool last, Text& formed) = 0;
+  // The line that shows a formed value.
+  virtual Text ValueLine(const Text& formed) const = 0;
+};
+
+enum class GroupEnd {
+  kDone,        // no group is left, or a value was "Ingen utfall."
+  kUnreadable,  // a group is not two or more signed numbers joined by operations
+  kEnded,       // the work ended it (Run or Form gave false)
+};
+
+// Evaluates side group by group until it is a single number group.
+GroupEnd EvaluateGroups(Text& side, GroupWork& work);
+
+// The step of "+", "-" or "·" on the normalised operands, with their rows.
+StepResult RunOperationStep(const NormalisedOperation& operation, const Text& base, bool showPlace,
+                            bool showTally, WorkBudget* budget);
+
+}  // namespace jelk
