@@ -119,8 +119,8 @@ TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
 // (the page's WebAssembly) refuses exactly what a 64-bit one refuses.
 TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
   const std::pair<std::size_t, SolveOutcome::Kind> cases[] = {
-      {14, SolveOutcome::Kind::kLines},
-      {15, SolveOutcome::Kind::kMessage},
+      {16, SolveOutcome::Kind::kLines},
+      {17, SolveOutcome::Kind::kMessage},
   };
   for (const auto& [digits, kind] : cases) {
     const Text number(digits, u'7');
