@@ -34,9 +34,12 @@ Text RemoveBlanks(const Text& equation);
 
 // The work one solve may do, counted in characters written and read (the
 // display form's passes among them), in rows held by the steps (by their
-// memory, in characters) and in digit operations: at most about 100 MB of
-// lines or rows and a few seconds of work, above what any benchmark case needs.
-inline constexpr std::uint64_t kSolveWorkBudget = 50'000'000;
+// memory, in characters) and in digit operations. A shown character costs
+// about six units (written raw, read by the display form, and the rows behind
+// it), so this ends a solve past about 16 million shown characters (the 16-digit
+// product with every line shown writes 13 MB, and peaks at about 100 MB of
+// memory) or past some seconds of work; every benchmark case fits.
+inline constexpr std::uint64_t kSolveWorkBudget = 100'000'000;
 
 // The longest equation solved, in characters after the blanks are removed:
 // what the window's equation field holds (a line edit's 32767). A longer one

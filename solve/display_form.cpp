@@ -103,17 +103,21 @@ Text DropOptionalPlus(Text t) {
   scanned.reserve(t.size());
   std::size_t next = 0;
   do {
-    scanned.push_back(t[next++]);
-    // Block A: 29 rounds; a round that removes nothing leaves the text as the
-    // later rounds would find it, so they can be skipped.
-    for (int round = 0; round < 29 && DropPlusBeforeParenthesis(scanned); ++round) {
-    }
-    // Block B: of the signs it runs through only "+" itself can match.
-    if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 2), kSignsBeforePlus)) {
-      scanned.pop_back();
-    }
-    if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 1), kSignsBeforePlus)) {
-      scanned.pop_back();
+    const char16_t c = t[next++];
+    scanned.push_back(c);
+    // Both blocks test the character at i first: block A removes only
+    // before a "(" at i, which stays, and block B only a "+" at i.
+    if (c == u'(') {
+      // Block A: 29 rounds; a round that removes nothing leaves the text as
+      // the later rounds would find it, so they can be skipped.
+      for (int round = 0; round < 29 && DropPlusBeforeParenthesis(scanned); ++round) {
+      }
+    } else if (c == u'+') {
+      // Block B: of the signs it runs through only "+" itself can match.
+      if (IsOneOf(Back(scanned, 2), kSignsBeforePlus)) scanned.pop_back();
+      if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 1), kSignsBeforePlus)) {
+        scanned.pop_back();
+      }
     }
   } while (next < t.size());
   return scanned;

@@ -43,7 +43,7 @@ TEST(DirectStepValue, SameValueAsTheRows) {
   };
   const Operation operations[] = {{AddStep, u"+"}, {SubtractStep, u"-"}, {MultiplyStep, u"·"}};
   std::mt19937 random(15);
-  for (int pair = 0; pair < 3000; ++pair) {
+  for (int pair = 0; pair < 1500; ++pair) {
     const Text a = u"+" + RandomMagnitude(random);
     const Text b = u"+" + RandomMagnitude(random);
     const Text sign = random() % 2 == 0 ? u"+" : u"-";

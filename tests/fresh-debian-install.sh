@@ -61,10 +61,18 @@ mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 
-echo "== apt-get install ./$(basename "$deb")"
+echo "== apt-get install ./$(basename "$deb") (log: $root.install.log)"
 cp "$deb" "$root/tmp/"
-in_chroot apt-get update -qq
-in_chroot sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$(basename "$deb")"
+before=$(in_chroot dpkg-query -W -f '${Package}\n' | wc -l)
+{
+  in_chroot apt-get update -qq &&
+    in_chroot sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y ./$(basename "$deb")"
+} >"$root.install.log" 2>&1 || {
+  tail -20 "$root.install.log" >&2
+  exit 1
+}
+echo "$(($(in_chroot dpkg-query -W -f '${Package}\n' | wc -l) - before)) packages installed," \
+  "among them: $(in_chroot dpkg-query -W -f '${Package} ' 'libqt6*')"
 
 echo "== jelk-cli 'x+3=5'"
 output=$(in_chroot jelk-cli 'x+3=5')
