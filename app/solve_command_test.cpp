@@ -113,20 +113,16 @@ TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
   EXPECT_TRUE(solves(Quiet(), least + characters));
 }
 
-// The edge of the default budget for a worked product, whose rows are held
-// and charged while its lines are written. Every charge is a fixed number,
-// never the memory of a row on the machine at hand, so that a 32-bit build
-// (the page's WebAssembly) refuses exactly what a 64-bit one refuses.
+// What a solve counts is the same on every platform: no clock, no sizeof. This
+// equation passes through the rearrangement, a power in floating point, each
+// kind of step and the display form, and needs exactly this budget natively
+// and in the page's WebAssembly (rows charged by their memory made 32-bit
+// builds cheaper). A deliberate change of what the work costs moves the number.
 TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
-  const std::pair<std::size_t, SolveOutcome::Kind> cases[] = {
-      {16, SolveOutcome::Kind::kLines},
-      {17, SolveOutcome::Kind::kMessage},
-  };
-  for (const auto& [digits, kind] : cases) {
-    const Text number(digits, u'7');
-    const SolveOutcome outcome = SolveEquation(u"x=" + number + u"·" + number, SolveOptions());
-    EXPECT_EQ(outcome.kind, kind) << digits << " digits";
-  }
+  constexpr std::uint64_t kCost = 457'119;
+  const Text equation = u"x+(2/3)=((123·45)+6)·(7:4)";
+  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost).kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost - 1).kind, SolveOutcome::Kind::kMessage);
 }
 
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {

@@ -1,4 +1,5 @@
-// The page's module: the solve command for JavaScript, through embind.
+// The page's module: the solve command and the options table for JavaScript,
+// through embind.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "app/solve_command.h"
-#include "cli/jelk_cli.h"
+#include "options/option_table.h"
 
 namespace jelk {
 namespace {
@@ -25,9 +26,22 @@ const char* KindName(SolveOutcome::Kind kind) {
   return "lines";
 }
 
-// The panel's text: the lines it shows joined by line breaks.
-std::string PanelText(const SolveOutcome& outcome) {
-  const std::vector<Text> lines = ShownLines(outcome);
+const char* KindName(OptionKind kind) {
+  switch (kind) {
+    case OptionKind::kFlag:
+      return "flag";
+    case OptionKind::kWholeNumber:
+      return "number";
+    case OptionKind::kPlaceLetter:
+      return "place";
+    case OptionKind::kBase:
+      break;
+  }
+  return "base";
+}
+
+// The panel's text: its lines joined by line breaks.
+std::string PanelText(const std::vector<Text>& lines) {
   std::string text;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (k > 0) text += '\n';
@@ -36,43 +50,58 @@ std::string PanelText(const SolveOutcome& outcome) {
   return text;
 }
 
-// The equation and the options object read as jelk-cli reads its command
-// line, so that an option's name means the same field in both.
-CliArguments ReadArguments(const std::string& equation, const val& options) {
-  std::vector<std::string> arguments;
-  const val names = val::global("Object").call<val>("keys", options);
+// The options by jelk-cli's names; an unknown name throws an Error.
+SolveOptions ReadOptions(const val& given) {
+  SolveOptions options;
+  const val names = val::global("Object").call<val>("keys", given);
   for (const std::string& name : emscripten::vecFromJSArray<std::string>(names)) {
-    arguments.push_back("--" + name + "=" + val::global("String")(options[name]).as<std::string>());
+    const OptionSpec* found = nullptr;
+    for (const OptionSpec& spec : OptionTable()) {
+      if (!spec.flag.empty() && spec.flag == name) found = &spec;
+    }
+    if (found == nullptr) val::global("Error").new_("jelk: unknown option " + name).throw_();
+    options.*found->field = FromUtf8(val::global("String")(given[name]).as<std::string>());
   }
-  arguments.push_back("--");
-  arguments.push_back(equation);
-  return ReadCliArguments(arguments);
+  return options;
 }
 
 // solve(equation, options): options holds option texts by jelk-cli's names
 // without "--", as {"final-places": "5"}; what it leaves out keeps its
 // default. Gives {kind: "lines", text} with the panel's text, or
 // {kind: "message" or "stop", message} with the text for the "Feilmelding"
-// box. An option name that jelk-cli does not know throws an Error.
+// box.
 val Solve(const std::string& equation, const val& options) {
-  const CliArguments read = ReadArguments(equation, options);
-  if (read.kind != CliArguments::Kind::kSolve) {
-    val::global("Error")
-        .new_("jelk: " + (read.error.empty() ? "no such option" : read.error))
-        .throw_();
-  }
-  const SolveOutcome outcome = SolveEquation(read.equation, read.options);
+  const SolveOutcome outcome = SolveEquation(FromUtf8(equation), ReadOptions(options));
   val result = val::object();
   result.set("kind", std::string(KindName(outcome.kind)));
   if (outcome.kind == SolveOutcome::Kind::kLines) {
-    result.set("text", PanelText(outcome));
+    result.set("text", PanelText(outcome.lines));
   } else {
     result.set("message", ToUtf8(outcome.message));
   }
   return result;
 }
 
+// optionTable(): the options area's rows, each {flag, label, block, default,
+// kind}, in the table's order; the base fields have an empty flag.
+val OptionRows() {
+  val rows = val::array();
+  for (const OptionSpec& spec : OptionTable()) {
+    val row = val::object();
+    row.set("flag", std::string(spec.flag));
+    row.set("label", ToUtf8(spec.label));
+    row.set("block", ToUtf8(spec.block));
+    row.set("default", ToUtf8(spec.defaultText));
+    row.set("kind", std::string(KindName(spec.kind)));
+    rows.call<void>("push", row);
+  }
+  return rows;
+}
+
 }  // namespace
 }  // namespace jelk
 
-EMSCRIPTEN_BINDINGS(jelk) { emscripten::function("solve", &jelk::Solve); }
+EMSCRIPTEN_BINDINGS(jelk) {
+  emscripten::function("solve", &jelk::Solve);
+  emscripten::function("optionTable", &jelk::OptionRows);
+}

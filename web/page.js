@@ -8,19 +8,56 @@ const control = (name) => document.getElementById(name);
 let solver = null;
 let solving = false;
 
+let optionsFilled = false;
+
 function StartSolver() {
   solver = new Worker('solve_worker.js');
-  solver.onmessage = (event) => ShowOutcome(event.data);
+  solver.onmessage = (event) => {
+    if (event.data.table) {
+      FillOptionsArea(event.data.table);
+    } else {
+      ShowOutcome(event.data);
+    }
+  };
   solver.onerror = (event) => {
     event.preventDefault();
     ShowOutcome({ kind: 'message', message: `Jelk kunne ikke regne: ${event.message}`, broken: true });
   };
 }
 
+// The options area's headings, labels and defaults from the options table,
+// once the worker has loaded the module. A later copy of the table (from a
+// worker started anew) leaves what the user has set.
+function FillOptionsArea(table) {
+  if (optionsFilled) return;
+  const row = (flag) => table.find((option) => option.flag === flag);
+  const baseRow = (flag) =>
+    table.find((option) => option.kind === 'base' && option.block === row(flag).block);
+  const each = (attribute, fill) => {
+    for (const element of document.querySelectorAll(`[${attribute}]`)) {
+      fill(element, element.getAttribute(attribute));
+    }
+  };
+  each('data-heading-of', (element, flag) => (element.textContent = row(flag).block));
+  each('data-label-of', (element, flag) => (element.textContent = row(flag).label));
+  each('data-base-label-of', (element, flag) => (element.textContent = baseRow(flag).label));
+  each('data-base-of', (element, flag) => (element.value = baseRow(flag).default));
+  each('data-option', (element, flag) => {
+    if (element.type === 'checkbox') {
+      element.checked = row(flag).default === '1';
+    } else {
+      element.value = row(flag).default;
+    }
+  });
+  optionsFilled = true;
+}
+
 // Every option of the options area as jelk-cli names it: a check box is "1" or
-// "0", a field its text as typed.
+// "0", a field its text as typed. Before the table has filled the area, every
+// option is at its default, which the module takes when none is given.
 function ReadOptions() {
   const options = {};
+  if (!optionsFilled) return options;
   for (const element of document.querySelectorAll('[data-option]')) {
     options[element.dataset.option] =
       element.type === 'checkbox' ? (element.checked ? '1' : '0') : element.value;

@@ -52,8 +52,6 @@ function Serve() {
   });
 }
 
-const quiet = { 'show-place-calculation': '0', 'show-tally-calculation': '0' };
-
 test('the page in Chromium', async (t) => {
   const { server, address } = await Serve();
   const browser = await puppeteer.launch({
@@ -105,6 +103,40 @@ test('the page in Chromium', async (t) => {
       const solved = Date.now();
       console.log(`# load ${loaded - started} ms, load to first solve ${solved - started} ms`);
       await expectPanelIsCli('x+3=5');
+    });
+
+    await t.test("the options area: the window's headings, labels and defaults", async () => {
+      const area = await page.$eval('#OptionsArea', (section) => section.innerText);
+      for (const heading of ['Visning:', 'Utfallsart ved mellomregning:',
+        'Utfallsart til utfall ved siste regning:', 'Tilnærming ved deling:']) {
+        assert.ok(area.includes(heading), heading);
+      }
+      const label = (id) =>
+        page.$eval(`#${id}`, (control) =>
+          (control.type === 'checkbox' ? control.parentElement : control.labels[0]).textContent);
+      const setting = (id) =>
+        page.$eval(`#${id}`, (control) =>
+          control.type === 'checkbox' ? control.checked : [control.value, control.disabled]);
+      const window = [
+        ['CheckBox1', 'Valgfrie tegn i oversikten', false],
+        ['CheckBox3', 'Vis regning om stikktall', true],
+        ['CheckBox7', 'Vis regning om opphavstall', true],
+        ['CheckBox10', 'Vis regning ved tilnærming', false],
+        ['CheckBox5', 'Vis oppløsing av jelk', false],
+        ['Edit6', 'Mengde tidelinger', ['3', false]],
+        ['Edit7', 'Grunntall', ['A', true]],
+        ['Edit2', 'Mengde tidelinger', ['3', false]],
+        ['Edit3', 'Grunntall', ['A', true]],
+        ['CheckBox12', 'Avrunding', false],
+        ['Edit19', 'Størsteart', ['20', false]],
+        ['Edit18', 'Minsteart', ['-2', false]],
+        ['Edit20', 'Mengde arter', ['3', false]],
+        ['CheckBox11', 'Avrunding', false],
+      ];
+      for (const [id, caption, initially] of window) {
+        assert.strictEqual(await label(id), caption, id);
+        assert.deepStrictEqual(await setting(id), initially, id);
+      }
     });
 
     await t.test('insert buttons append their character and carry their tooltips', async () => {
@@ -167,18 +199,14 @@ test('the page in Chromium', async (t) => {
       await expectPanelIsCli('x=12345678·87654321');
     });
 
-    await t.test('at the budget\'s edge the page refuses what jelk-cli refuses', async () => {
-      const number = '7'.repeat(420);
-      const cli = RunCli(`x=${number}·${number}`, quiet);
+    await t.test('a calculation too long: the page refuses what jelk-cli refuses', async () => {
+      const number = '7'.repeat(300);
+      const cli = RunCli(`x=${number}·${number}`);
       assert.strictEqual(cli.code, 1);
-      await page.click('#CheckBox3');
-      await page.click('#CheckBox7');
       await setEquation(`x=${number}·${number}`);
       await solveBy(() => page.click('#Button1'));
       assert.strictEqual((await text('MessageBoxText')) + '\n', cli.err);
       await page.click('#MessageBoxOk');
-      await page.click('#CheckBox3');
-      await page.click('#CheckBox7');
     });
 
     await t.test('each "Om" shows one more About window; "Lukk" closes that one', async () => {

@@ -52,17 +52,33 @@ test('a message or a stop gives the text for the box and no lines', async () => 
 
 test('the budget ends a long solve with its message, and the module solves on', async () => {
   const { solve } = await jelk;
-  const number = '7'.repeat(420);
-  const quiet = { 'show-place-calculation': '0', 'show-tally-calculation': '0' };
-  assert.deepStrictEqual(solve(`x=${number}·${number}`, quiet), {
+  const number = '7'.repeat(300);
+  assert.deepStrictEqual(solve(`x=${number}·${number}`, {}), {
     kind: 'message',
     message: 'I denne utgaven av jelkforskriften blir utregningen for lang.',
   });
-  assert.strictEqual(solve('x+3=5', quiet).kind, 'lines');
+  assert.strictEqual(solve('x+3=5', {}).kind, 'lines');
 });
 
 test('an option name that jelk-cli does not know is an error', async () => {
   const { solve } = await jelk;
-  assert.throws(() => solve('x+3=5', { 'final-place': '5' }), /unknown option --final-place/);
-  assert.throws(() => solve('x+3=5', { help: '1' }), Error);
+  assert.throws(() => solve('x+3=5', { 'final-place': '5' }), /unknown option final-place/);
+  assert.throws(() => solve('x+3=5', { help: '1' }), /unknown option help/);
+});
+
+test('the options table for the options area', async () => {
+  const { optionTable } = await jelk;
+  const table = optionTable();
+  assert.deepStrictEqual(table.find((row) => row.flag === 'place-count'), {
+    flag: 'place-count',
+    label: 'Mengde arter',
+    block: 'Tilnærming ved deling:',
+    default: '3',
+    kind: 'number',
+  });
+  assert.deepStrictEqual(
+    table.filter((row) => row.kind === 'base').map((row) => [row.flag, row.label, row.default]),
+    [['', 'Grunntall', 'A'], ['', 'Grunntall', 'A']],
+  );
+  assert.strictEqual(new Set(table.map((row) => row.flag)).size, table.length - 1);
 });
