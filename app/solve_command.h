@@ -33,8 +33,8 @@ struct SolveOutcome {
 Text RemoveBlanks(const Text& equation);
 
 // The work one solve may do, counted in characters written and read (the
-// display form's passes among them), in rows held by the steps (by their
-// memory, in characters) and in digit operations. A shown character costs
+// display form's passes among them), in rows held by the steps (a fixed charge
+// each, about their memory in characters) and in digit operations. A shown character costs
 // about six units (written raw, read by the display form, and the rows behind
 // it), so this ends a solve past about 16 million shown characters (the 16-digit
 // product with every line shown writes 13 MB, and peaks at about 100 MB of
