@@ -1,10 +1,11 @@
 #include "checks/check_equation.h"
 #include "checks/equation_parts.h"
+#include "text/character_runs.h"
 
 namespace jelk {
 namespace {
 
-constexpr TextView kNotation = u"x0123456789.+-·:/\\=()";
+constexpr CharacterSet kNotation{u"x0123456789.+-·:/\\=()"};
 
 bool HasBalancedParentheses(TextView t) { return CountOf(t, u'(') == CountOf(t, u')'); }
 
@@ -17,7 +18,7 @@ Text CheckCountsAndCharacters(const Text& equation) {
     return u"Jelket skal minst ha ett innfallig kest.";
   }
   for (const char16_t c : equation) {
-    if (!IsOneOf(c, kNotation)) return u"Bruk kun tegnene; x0123456789.+-·:/\\=().";
+    if (!kNotation.Has(c)) return u"Bruk kun tegnene; x0123456789.+-·:/\\=().";
   }
   if (!HasBalancedParentheses(equation)) {
     return u"Det skal være like mange `(` som `)` i jelket.";

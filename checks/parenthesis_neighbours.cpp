@@ -27,7 +27,7 @@ bool OpensBeforeCloses(TextView side) {
 // One pass of check 13: the characters that may not stand left and right of
 // a middle character of the given set, each with its message.
 struct NeighbourRule {
-  TextView middle;
+  CharacterSet middle;
   char16_t left;
   const char16_t* left_message;
   char16_t right;
@@ -35,13 +35,13 @@ struct NeighbourRule {
 };
 
 constexpr NeighbourRule kNeighbourRules[] = {
-    {kNumberCharacters, u')', u"Alltid `(` dersom parentes står til venstre for tall.", u'(',
+    {kNumberCharacterSet, u')', u"Alltid `(` dersom parentes står til venstre for tall.", u'(',
      u"Alltid `(` dersom parentes står til høyre for tall."},
-    {u"·:/\\", u'(', u"Alltid `(` dersom parentes står til venstre for gjerning.", u')',
-     u"Alltid `(` dersom parentes står til høyre for gjerning."},
-    {u"(", u')', u"Alltid `(` dersom parentes står til venstre for `(`.", u')',
+    {CharacterSet(u"·:/\\"), u'(', u"Alltid `(` dersom parentes står til venstre for gjerning.",
+     u')', u"Alltid `(` dersom parentes står til høyre for gjerning."},
+    {CharacterSet(u"("), u')', u"Alltid `(` dersom parentes står til venstre for `(`.", u')',
      u"Alltid `(` dersom parentes står til høyre for `(`."},
-    {u")", u'(', u"Alltid `(` dersom parentes står til venstre for `(`.", u'(',
+    {CharacterSet(u")"), u'(', u"Alltid `(` dersom parentes står til venstre for `(`.", u'(',
      u"Alltid `(` dersom parentes står til høyre for `)`."},
 };
 
@@ -51,7 +51,7 @@ Text CheckNeighbours(TextView e) {
   const Position n = static_cast<Position>(e.size());
   for (const NeighbourRule& rule : kNeighbourRules) {
     for (Position i = 2; i <= n - 1; ++i) {
-      if (!IsOneOf(CharAt(e, i), rule.middle)) continue;
+      if (!rule.middle.Has(CharAt(e, i))) continue;
       if (CharAt(e, i - 1) == rule.left) return rule.left_message;
       if (CharAt(e, i + 1) == rule.right) return rule.right_message;
     }

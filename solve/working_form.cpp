@@ -182,8 +182,8 @@ bool IsWellFormedWorkingForm(TextView w) {
         expect = Expect::kBodyStart;
         break;
       case Expect::kBodyStart:
-        if (IsOneOf(c, kNumberCharacters)) {
-          while (i < w.size() && IsOneOf(w[i], kNumberCharacters)) ++i;
+        if (kNumberCharacterSet.Has(c)) {
+          while (i < w.size() && kNumberCharacterSet.Has(w[i])) ++i;
           expect = Expect::kAfterItem;
         } else {
           expect = Expect::kGroup;
@@ -198,7 +198,7 @@ bool IsWellFormedWorkingForm(TextView w) {
           if (CharAt(w, static_cast<std::ptrdiff_t>(i) + 1) != u'=') return false;
           ++i;
           expect = Expect::kGroup;
-        } else if (IsOneOf(c, kOperationSigns)) {
+        } else if (kOperationSignSet.Has(c)) {
           ++i;
           expect = Expect::kGroup;
         } else {
