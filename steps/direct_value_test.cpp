@@ -15,13 +15,13 @@
 namespace jelk {
 namespace {
 
-// Up to twelve digits, a point now and then, and leading zeros as a typed
-// number may have them.
-Text RandomMagnitude(std::mt19937& random) {
+// "+" and up to twelve digits, a point now and then, and leading zeros as a
+// typed number may have them.
+Text RandomOperand(std::mt19937& random) {
   const int digits = 1 + static_cast<int>(random() % 12);
   const int whole = random() % 3 == 0 ? 1 + static_cast<int>(random() % digits) : digits;
   const int zeros = random() % 4 == 0 ? static_cast<int>(random() % 3) + 1 : 0;
-  Text out;
+  Text out = u"+";
   for (int k = 0; k < digits; ++k) {
     if (k == whole) out += u'.';
     out += k < zeros ? u'0' : static_cast<char16_t>(u'0' + random() % 10);
@@ -44,8 +44,8 @@ TEST(DirectStepValue, SameValueAsTheRows) {
   const Operation operations[] = {{AddStep, u"+"}, {SubtractStep, u"-"}, {MultiplyStep, u"·"}};
   std::mt19937 random(15);
   for (int pair = 0; pair < 1500; ++pair) {
-    const Text a = u"+" + RandomMagnitude(random);
-    const Text b = u"+" + RandomMagnitude(random);
+    const Text a = RandomOperand(random);
+    const Text b = RandomOperand(random);
     const Text sign = random() % 2 == 0 ? u"+" : u"-";
     for (const Operation& operation : operations) {
       // The subtraction gets the larger magnitude first, as the calculation
