@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "messages/refusal.h"
 #include "options/solve_options.h"
 #include "text/text.h"
 
@@ -17,15 +18,16 @@ struct SolveOutcome {
   };
 
   Kind kind = Kind::kLines;
-  // The message to show once in the "Feilmelding" box (kMessage and kStop).
+  // The message to show once in the "Feilmelding" box (kMessage and kStop),
+  // and the refusal it is.
   Text message;
+  Refusal refusal = Refusal::kNone;
   // The raw output lines, in working-form notation (kLines).
   std::vector<Text> lines;
   // Whether the panel shows the raw lines instead of their display form.
   bool keepOptionalSigns = false;
 
-  static SolveOutcome Message(Text message);
-  static SolveOutcome Stop(Text message);
+  static SolveOutcome Refused(Refusal refusal, Kind kind = Kind::kMessage);
 };
 
 // The lines the output panel shows for an outcome of lines: their display form

@@ -15,13 +15,6 @@
 namespace jelk {
 namespace {
 
-constexpr char16_t kNegativeRootMessage[] =
-    u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.";
-// Only a number side outside the working form's grammar gets this; the
-// rearrangement never hands one over.
-constexpr char16_t kUnreadableSideMessage[] =
-    u"I denne utgaven av jelkforskriften kan ikke dette halvjelket regnes ut.";
-
 const char16_t* Heading(char16_t operation) {
   switch (operation) {
     case u'+':
@@ -98,13 +91,11 @@ class Calculator : public GroupWork {
   void WriteList(TextView list) {
     for (TextView line : SplitFields(list, u'#')) Write(Text(line));
   }
-  bool Fail(Calculation::Kind kind, Text message) {
-    result_.kind = kind;
-    result_.message = std::move(message);
-    return false;
-  }
   bool Refuse(Calculation::Kind kind, Refusal refusal) {
-    return Fail(kind, Text(RefusalText(refusal)));
+    result_.kind = kind;
+    result_.refusal = refusal;
+    result_.message = Text(RefusalText(refusal));
+    return false;
   }
   // Reads an option where it is first used; a text that does not read ends
   // the calculation with its refusal.
@@ -126,7 +117,7 @@ class Calculator : public GroupWork {
 Calculation Calculator::Run(const Text& lastLine) {
   const std::size_t equals = lastLine.find(u'=');
   if (equals == Text::npos) {
-    Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
+    Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
     return std::move(result_);
   }
   const Text xSide = lastLine.substr(0, equals);
@@ -135,7 +126,7 @@ Calculation Calculator::Run(const Text& lastLine) {
   Write(n + u"=");
 
   if (EvaluateGroups(n, *this) == GroupEnd::kUnreadable) {
-    Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
+    Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
   }
   if (result_.kind != Calculation::Kind::kDone) {
     result_.lines.clear();
@@ -152,7 +143,7 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
   const char16_t op = operation.Operation();
   if (op == u'/' || op == u'\\') {
     if (op == u'\\' && ReadFloatingValue(n.first) < 0) {
-      return Fail(Calculation::Kind::kMessage, kNegativeRootMessage);
+      return Refuse(Calculation::Kind::kMessage, Refusal::kNegativeRoot);
     }
     value = EvaluatePower(n.first, op, n.second);
     return true;
@@ -197,7 +188,7 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
     formed = FormFinalResult(value, places, IsOn(options_, &SolveOptions::roundFinal));
   }
   if (formed.size() < 2 || !IsOneOf(formed.front(), u"+-")) {
-    return Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
+    return Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
   }
   return true;
 }
