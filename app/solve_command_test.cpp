@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "solve/display_form.h"
-#include "solve/x_plus_three_example.h"
+#include "testing/x_plus_three_example.h"
 
 namespace jelk {
 namespace {
