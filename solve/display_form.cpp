@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "options/option_table.h"
+
 namespace jelk {
 namespace {
 
@@ -158,7 +160,7 @@ Text DropOptionalParentheses(Text t) {
 Text DisplayForm(const Text& line) { return DropOptionalParentheses(DropOptionalPlus(line)); }
 
 std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns) {
-  if (keepOptionalSigns == u"1") return rawLines;
+  if (ReadFlag(keepOptionalSigns)) return rawLines;
   for (Text& line : rawLines) line = ShowLine(line);
   rawLines.erase(std::unique(rawLines.begin(), rawLines.end()), rawLines.end());
   return DropLinesWithOneCharacterMore(std::move(rawLines));

@@ -2,6 +2,7 @@
 // and the calculation lines out. The core calls the steps with their rows.
 #include <utility>
 
+#include "options/option_table.h"
 #include "steps/operation_steps.h"
 
 namespace jelk {
@@ -13,7 +14,7 @@ Text RunOnPlaceList(StepResult (*step)(StepTask), const Text& first, const Text&
                     const Text& base, WorkBudget* budget) {
   StepResult result =
       step(StepTask{first, second, ReadPlaceRows(placeList, budget), operation, sign, base,
-                    showPlaceCalculation == u"1", showTallyCalculation == u"1", budget});
+                    ReadFlag(showPlaceCalculation), ReadFlag(showTallyCalculation), budget});
   // The lines can be long: the value goes in front of them in place.
   result.lines.insert(0, result.value + u" ");
   return std::move(result.lines);
