@@ -1,16 +1,13 @@
 #include "solve/calculation.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "digits/digit_string.h"
-#include "digits/signed_operation.h"
 #include "division/division_step.h"
 #include "division/result_forming.h"
 #include "options/option_table.h"
 #include "solve/power_value.h"
 #include "steps/group_evaluation.h"
-#include "text/notation.h"
 
 namespace jelk {
 namespace {
@@ -57,7 +54,7 @@ class Calculator : public GroupWork {
         showTallies_(IsOn(options, &SolveOptions::showTallyCalculation)),
         showApproximation_(IsOn(options, &SolveOptions::showApproximation)) {}
 
-  Calculation Run(const Text& lastLine);
+  Calculation Evaluate(const Text& lastLine);
 
   void Write(Text line) override {
     Spend(budget_, line.size() + 1);
@@ -114,7 +111,7 @@ class Calculator : public GroupWork {
   Calculation result_;
 };
 
-Calculation Calculator::Run(const Text& lastLine) {
+Calculation Calculator::Evaluate(const Text& lastLine) {
   const std::size_t equals = lastLine.find(u'=');
   if (equals == Text::npos) {
     Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
@@ -196,7 +193,7 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 }  // namespace
 
 Calculation Calculate(const Text& lastLine, const SolveOptions& options, WorkBudget* budget) {
-  return Calculator(options, budget).Run(lastLine);
+  return Calculator(options, budget).Evaluate(lastLine);
 }
 
 }  // namespace jelk
