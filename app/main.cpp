@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Jelk"));
   QApplication::setApplicationDisplayName(QStringLiteral("Jelk"));
-  QApplication::setDesktopFileName(QStringLiteral("jelk"));
+  // The desktop entry no.jelk.Jelk.desktop, so that a desktop matches the window to it.
+  QApplication::setDesktopFileName(QStringLiteral("no.jelk.Jelk"));
   QApplication::setWindowIcon(jelk::ProgramIcon());
   jelk::TForm1 window;
   window.show();

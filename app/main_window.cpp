@@ -104,7 +104,7 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
     shown.message = QString::fromStdU16String(outcome.message);
     return shown;
   }
-  const std::vector<Text> lines = ShownLines(outcome);
+  const std::vector<Text>& lines = outcome.lines;
   std::size_t size = 0;
   for (const Text& line : lines) size += line.size() + 1;
   Text text;
@@ -175,6 +175,7 @@ void TForm1::BuildTopPart() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(kMargin, kMargin, 835, 21);
   Edit1->setAccessibleName(QStringLiteral("Jelk"));
+  Edit1->setMaxLength(static_cast<int>(kLongestEquation));
   PaintButtonFace(Edit1);
 
   QPushButton** buttons[] = {&Button2,  &Button3,  &Button4,  &Button5,  &Button6,

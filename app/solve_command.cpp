@@ -41,10 +41,10 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
                                                 DecimalText(calculation.count), &budget));
   }
   SolveOutcome outcome;
-  outcome.lines =
+  outcome.lines = BuildPanelLines(
       BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
-                       calculation.resultLine, std::move(overviewLines), options);
-  outcome.keepOptionalSigns = IsOn(options, &SolveOptions::keepOptionalSigns);
+                       calculation.resultLine, std::move(overviewLines), options),
+      options.keepOptionalSigns, &budget);
   return outcome;
 }
 
@@ -58,10 +58,6 @@ SolveOutcome SolveOutcome::Refused(Refusal refusal, Kind kind) {
   return outcome;
 }
 
-std::vector<Text> ShownLines(const SolveOutcome& outcome) {
-  return BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0");
-}
-
 Text RemoveBlanks(const Text& equation) {
   Text out = equation;
   out.erase(std::remove(out.begin(), out.end(), u' '), out.end());
@@ -71,6 +67,7 @@ Text RemoveBlanks(const Text& equation) {
 SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
                            std::uint64_t workBudget) {
   const Text e = RemoveBlanks(equation);
+  if (e.size() > kLongestEquation) return SolveOutcome::Refused(Refusal::kTooLong);
   if (const Refusal refusal = FindBrokenRule(e); refusal != Refusal::kNone) {
     return SolveOutcome::Refused(refusal);
   }

@@ -1,6 +1,7 @@
 // The solve command: one equation from the input text to its outcome.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,29 +23,35 @@ struct SolveOutcome {
   // and the refusal it is.
   Text message;
   Refusal refusal = Refusal::kNone;
-  // The raw output lines, in working-form notation (kLines).
+  // The lines the output panel shows (kLines): their display form with the
+  // repetitive lines removed, or the raw working-form lines when the option
+  // keepOptionalSigns is "1".
   std::vector<Text> lines;
-  // Whether the panel shows the raw lines instead of their display form.
-  bool keepOptionalSigns = false;
 
   static SolveOutcome Refused(Refusal refusal, Kind kind = Kind::kMessage);
 };
 
-// The lines the output panel shows for an outcome of lines: their display form
-// with repeated lines removed, or the raw lines when the optional signs are kept.
-std::vector<Text> ShownLines(const SolveOutcome& outcome);
-
 // Removes every blank " " and nothing else.
 Text RemoveBlanks(const Text& equation);
 
-// The work one solve may do, counted in characters written and read, in rows
-// held by the steps (by their memory, in characters) and in digit operations:
-// at most about 100 MB of lines or rows and a few seconds of work, above what
-// any benchmark case needs.
-inline constexpr std::uint64_t kSolveWorkBudget = 50'000'000;
+// The work one solve may do, counted in characters written and read (the
+// display form's passes among them), in rows held by the steps (by their
+// memory, in characters) and in digit operations. A shown character costs
+// about six units (written raw, read by the display form, and the rows behind
+// it), so this ends a solve past about 16 million shown characters (the 16-digit
+// product with every line shown writes 13 MB, and peaks at about 100 MB of
+// memory) or past some seconds of work; every benchmark case fits.
+inline constexpr std::uint64_t kSolveWorkBudget = 100'000'000;
 
-// Past its work budget a solve ends with the message that the calculation is
-// too long.
+// The longest equation solved, in characters after the blanks are removed:
+// what the window's equation field holds (a line edit's 32767). A longer one
+// ends with the budget's message before anything is built from it, so that a
+// pasted equation of millions of characters costs little more memory than its
+// own text; below it, the budget bounds what a solve holds.
+inline constexpr std::size_t kLongestEquation = 32767;
+
+// Past its work budget, or with an equation longer than kLongestEquation, a
+// solve ends with the message that the calculation is too long.
 SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
                            std::uint64_t workBudget = kSolveWorkBudget);
 

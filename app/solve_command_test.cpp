@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
-#include "solve/display_form.h"
 #include "testing/x_plus_three_example.h"
 
 namespace jelk {
@@ -66,13 +66,6 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
   }
 }
 
-TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
-  const SolveOutcome outcome = SolveEquation(u"(x+3)·2=10", SolveOptions(), 100);
-  EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
-  EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
-  EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
-}
-
 SolveOptions Quiet() {
   SolveOptions options;
   options.showPlaceCalculation = Text(u"0");
@@ -80,18 +73,68 @@ SolveOptions Quiet() {
   return options;
 }
 
+// The options with the optional signs kept: the raw lines in working-form
+// notation.
+SolveOptions Raw(SolveOptions options) {
+  options.keepOptionalSigns = Text(u"1");
+  return options;
+}
+
+TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
+  const SolveOutcome outcome = SolveEquation(u"(x+3)·2=10", SolveOptions(), 100);
+  EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
+  EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
+  EXPECT_TRUE(outcome.lines.empty());
+  EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
+}
+
+TEST(SolveEquation, AnEquationLongerThanTheLongestIsTooLong) {
+  const Text longest = u"x=" + Text(kLongestEquation - 2, u'7');
+  EXPECT_EQ(SolveEquation(longest, Raw(Quiet())).lines.back(),
+            u"+(x)=+(" + longest.substr(2) + u")");
+  const SolveOutcome longer = SolveEquation(longest + u"7", Quiet());
+  EXPECT_EQ(longer.kind, SolveOutcome::Kind::kMessage);
+  EXPECT_EQ(longer.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
+  // Blanks are removed first and do not count.
+  EXPECT_EQ(SolveEquation(u" " + longest + u" ", Quiet()).kind, SolveOutcome::Kind::kLines);
+}
+
+// The display form reads every character of the raw lines once more: the
+// budget that is just enough for the raw lines ends the run that rewrites them.
+TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
+  const auto solves = [](const SolveOptions& options, std::uint64_t budget) {
+    return SolveEquation(u"x+3=5", options, budget).kind == SolveOutcome::Kind::kLines;
+  };
+  std::uint64_t least = 1;  // the least budget the raw lines need
+  while (!solves(Raw(Quiet()), least)) ++least;
+  std::uint64_t characters = 0;
+  for (const Text& line : XPlusThreeRawLines()) characters += line.size();
+  EXPECT_FALSE(solves(Quiet(), least + characters - 1));
+  EXPECT_TRUE(solves(Quiet(), least + characters));
+}
+
+// What a solve counts is the same on every platform: no clock, no sizeof. This
+// equation passes through the rearrangement, a power in floating point, each
+// kind of step and the display form, and needs exactly this budget natively
+// and in the page's WebAssembly (rows charged by their memory made 32-bit
+// builds cheaper). A deliberate change of what the work costs moves the number.
+TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
+  constexpr std::uint64_t kCost = 457'119;
+  const Text equation = u"x+(2/3)=((123·45)+6)·(7:4)";
+  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost).kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost - 1).kind, SolveOutcome::Kind::kMessage);
+}
+
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
   const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
-  EXPECT_FALSE(outcome.keepOptionalSigns);
+  EXPECT_EQ(outcome.lines, XPlusThreePanelLines());
   const std::vector<Text> raw = XPlusThreeRawLines();
-  EXPECT_EQ(outcome.lines, raw);
-  const std::vector<Text> shown = XPlusThreePanelLines();
-  EXPECT_EQ(BuildPanelLines(outcome.lines, u"0"), shown);
+  EXPECT_EQ(SolveEquation(u"x+3=5", Raw(Quiet())).lines, raw);
 
   // Blanks change nothing; the default options show the step under its heading.
-  EXPECT_EQ(SolveEquation(u" x + 3 = 5", Quiet()).lines, raw);
-  const SolveOutcome shownWork = SolveEquation(u"x+3=5", SolveOptions());
+  EXPECT_EQ(SolveEquation(u" x + 3 = 5", Raw(Quiet())).lines, raw);
+  const SolveOutcome shownWork = SolveEquation(u"x+3=5", Raw(SolveOptions()));
   EXPECT_EQ(shownWork.lines.back(), u"+(x)=+(2.000)");
   EXPECT_EQ(shownWork.lines[3], u"+(x)=+(2.000)");
   EXPECT_EQ(shownWork.lines[16], u"");
@@ -103,11 +146,11 @@ TEST(SolveEquation, ASingleNumberSideHasNoStep) {
       u"Jelk:", u"+(x)=+(5)", u"Utfall:", u"+(x)=+(5)", u"", u"Skaping:", u"+(x)=+(5)",
       u"",      u"Regning:",  u"+(x)=",   u"+(5)",      u"", u"Utfall:",  u"+(x)=+(5)",
   };
-  EXPECT_EQ(SolveEquation(u"x=5", SolveOptions()).lines, expected);
+  EXPECT_EQ(SolveEquation(u"x=5", Raw(SolveOptions())).lines, expected);
   std::vector<Text> swapped = expected;
   swapped[1] = u"+(5)=+(x)";
-  EXPECT_EQ(SolveEquation(u"5=x", SolveOptions()).lines, swapped);
-  EXPECT_EQ(BuildPanelLines(expected, u"0")[3], u"x=5");
+  EXPECT_EQ(SolveEquation(u"5=x", Raw(SolveOptions())).lines, swapped);
+  EXPECT_EQ(SolveEquation(u"x=5", SolveOptions()).lines[3], u"x=5");
 }
 
 TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
@@ -124,8 +167,8 @@ TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
 
   const SolveOutcome zero = SolveEquation(u"x=6:0", SolveOptions());
   ASSERT_EQ(zero.kind, SolveOutcome::Kind::kLines);
-  EXPECT_EQ(zero.lines.back(), u"+(x)=Ingen utfall.");
-  EXPECT_EQ(BuildPanelLines(zero.lines, u"0").back(), u"x=Ingen utfall.");
+  EXPECT_EQ(zero.lines.back(), u"x=Ingen utfall.");
+  EXPECT_EQ(SolveEquation(u"x=6:0", Raw(SolveOptions())).lines.back(), u"+(x)=Ingen utfall.");
 }
 
 // A typed number with leading zeros is the number without them; before, the
@@ -137,16 +180,14 @@ TEST(SolveEquation, TypedLeadingZerosSolve) {
       {u"x=0.5-00.6", u"+(x)=-(0.100)"},
   };
   for (const auto& [equation, result] : cases) {
-    const SolveOutcome outcome = SolveEquation(equation, Quiet());
+    const SolveOutcome outcome = SolveEquation(equation, Raw(Quiet()));
     ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines) << ToUtf8(equation);
     EXPECT_EQ(outcome.lines.back(), result) << ToUtf8(equation);
   }
 }
 
 TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
-  SolveOptions options;
-  options.showPlaceCalculation = Text(u"0");
-  options.showTallyCalculation = Text(u"0");
+  SolveOptions options = Raw(Quiet());
   const std::size_t without = SolveEquation(u"3-(x+1)=5", options).lines.size();
   options.showOverview = Text(u"1");
   const std::vector<Text> lines = SolveEquation(u"3-(x+1)=5", options).lines;
@@ -184,6 +225,32 @@ TEST(SolveEquation, WhichRefusalEndedTheRun) {
     EXPECT_EQ(outcome.refusal, c.refusal) << ToUtf8(c.equation);
     EXPECT_EQ(outcome.kind, c.kind) << ToUtf8(c.equation);
     EXPECT_EQ(outcome.message, RefusalText(c.refusal)) << ToUtf8(c.equation);
+  }
+}
+
+// The work budget follows what a solve writes and the digit operations it
+// does: with their lines hidden a product of two thousand-digit numbers and
+// 1:7 to two thousand places solve, and 1:7 to two hundred places with the
+// trail of its approximation written out.
+TEST(SolveEquation, LargeSolvesFitTheBudget) {
+  const Text nines(1000, u'9');
+  SolveOptions options = Raw(Quiet());
+  const SolveOutcome product = SolveEquation(u"x=" + nines + u"·" + nines, options);
+  ASSERT_EQ(product.kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(product.lines.back(),
+            u"+(x)=+(" + Text(999, u'9') + u"8" + Text(999, u'0') + u"1.000)");
+
+  Text sevenths;
+  while (sevenths.size() < 2000) sevenths += u"142857";
+  for (const int places : {2000, 200}) {
+    options.placeCount = options.intermediatePlaces = options.finalPlaces = DecimalText(places);
+    options.showApproximation = Text(places == 200 ? u"1" : u"0");
+    const SolveOutcome quotient = SolveEquation(u"x=1:7", options);
+    ASSERT_EQ(quotient.kind, SolveOutcome::Kind::kLines) << places;
+    EXPECT_EQ(quotient.lines.back(),
+              u"+(x)=+(0." + sevenths.substr(0, static_cast<std::size_t>(places)) + u")");
+    EXPECT_EQ(std::count(quotient.lines.begin(), quotient.lines.end(), u"Tilnærming:"),
+              places == 200 ? 1 : 0);
   }
 }
 

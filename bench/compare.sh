@@ -2,8 +2,10 @@
 # Measures whole jelk-cli runs side by side with the tools a user would pick
 # instead, in one run, and prints each ratio of medians with its target:
 # bc for the bare numbers (lines hidden), cat of the same bytes for worked
-# solutions, and the same solve without the overview. Ends with the solves per
-# second of a classroom set of typical equations. Usage: bench/compare.sh [RUNS]
+# solutions, and the same solve without the overview. Beside the ratio of
+# wall times it prints the ratio of CPU times (user and system), which a busy
+# machine disturbs less. Ends with the solves per second of a classroom set of
+# typical equations, and the machine with its load. Usage: bench/compare.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source ./scripts/common.sh
@@ -25,14 +27,15 @@ hidden=(--show-place-calculation 0 --show-tally-calculation 0)
 results="$work/results.tsv"
 : > "$results"
 
-# median NAME COMMAND...: the median wall time of the command, in seconds.
+# median NAME COMMAND...: the median wall time of the command and its mean
+# CPU time (user and system), in seconds, separated by a tab.
 median() {
   local name="$1"
   shift
   hyperfine -N -i --style none --warmup 1 --runs "$runs" --export-json "$work/$name.json" \
     -- "$(printf '%q ' "$@")" > /dev/null 2>&1
-  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][0]["median"])' \
-    "$work/$name.json"
+  python3 -c 'import json,sys; r = json.load(open(sys.argv[1]))["results"][0]
+print("%s\t%s" % (r["median"], r["user"] + r["system"]))' "$work/$name.json"
 }
 
 # compare CASE TARGET PEER-KIND -- JELK-ARGS... : jelk-cli against the peer
@@ -76,21 +79,32 @@ compare "x=1:7, 2000 places, lines hidden (vs bc)" "<= 1.5" bc -- "${hidden[@]}"
 overview_off() { printf '%s ' "${hidden[@]}" "$@"; }
 compare "x=A+B, 1000 digits, overview (vs off)" "<= 2" "$(overview_off "x=$a1000+$b1000")" -- \
   "${hidden[@]}" --show-overview 1 "x=$a1000+$b1000"
+compare "x=A-B, 1000 digits, overview (vs off)" "<= 2" "$(overview_off "x=$a1000-$b1000")" -- \
+  "${hidden[@]}" --show-overview 1 "x=$a1000-$b1000"
 compare "x=A·B, 200 x 200, overview (vs off)" "<= 2" "$(overview_off "x=$a200·$b200")" -- \
   "${hidden[@]}" --show-overview 1 "x=$a200·$b200"
+compare "x=A·B, 1000 x 1000, overview (vs off)" "<= 2" "$(overview_off "x=$a1000·$b1000")" -- \
+  "${hidden[@]}" --show-overview 1 "x=$a1000·$b1000"
 compare "x=1:7, 200 places, overview (vs off)" "<= 2" "$(overview_off "${seven[@]}" x=1:7)" -- \
   "${hidden[@]}" "${seven[@]}" --show-overview 1 x=1:7
+compare "x=1:7, 2000 places, overview (vs off)" "<= 2" \
+  "$(overview_off "${seven2000[@]}" x=1:7)" -- "${hidden[@]}" "${seven2000[@]}" --show-overview 1 x=1:7
 
 compare "x=12345678·87654321, both show flags (vs cat)" "<= 3" cat -- "x=12345678·87654321"
 compare "x=999999999999·999999999999, both show flags (vs cat)" "<= 3" cat -- \
   "x=999999999999·999999999999"
-compare "x=1:7, 200 places with the trail (vs cat)" "<= 3" cat -- "${seven[@]}" \
+# The trail with the steps' own lines hidden: with them shown, every trial
+# would write each row of a 200-digit product, gigabytes that the work budget
+# refuses.
+compare "x=1:7, 200 places with the trail (vs cat)" "<= 3" cat -- "${hidden[@]}" "${seven[@]}" \
   --show-approximation 1 x=1:7
 
-printf '%-58s %10s %10s %8s  %s\n' case jelk peer ratio target
-while IFS=$'\t' read -r case jelk peer target; do
-  awk -v c="$case" -v j="$jelk" -v p="$peer" -v t="$target" \
-    'BEGIN { printf "%-58s %9.4fs %9.4fs %7.2fx  %s\n", c, j, p, j / p, t }'
+printf '%-56s %9s %9s %7s %9s %9s %7s  %s\n' case jelk peer ratio "jelk cpu" "peer cpu" \
+  "cpu" target
+while IFS=$'\t' read -r case jelk jelkCpu peer peerCpu target; do
+  awk -v c="$case" -v j="$jelk" -v jc="$jelkCpu" -v p="$peer" -v pc="$peerCpu" -v t="$target" \
+    'BEGIN { printf "%-56s %8.4fs %8.4fs %6.2fx %8.4fs %8.4fs %6.2fx  %s\n", c, j, p, j / p,
+             jc, pc, jc / pc, t }'
 done < "$results"
 
 # The classroom set, a hundred times over, through one process.
@@ -100,6 +114,10 @@ classroom=('x+3=5' '2·x=8' 'x-7=12' '(3·x)+4=19' 'x:4=2.5' '5·(x-2)=15' 'x/2=
   'x=(2+3)·(4-1)' '4·x=1' 'x=-6:4' 'x+12=5')
 for k in $(seq 100); do printf '%s\n' "${classroom[@]}"; done > "$work/classroom.txt"
 solves=$((100 * ${#classroom[@]}))
-set_time="$(median classroom sh -c "exec \"\$0\" - < \"\$1\"" "$cli" "$work/classroom.txt")"
+set_time="$(median classroom sh -c "exec \"\$0\" - < \"\$1\"" "$cli" "$work/classroom.txt" |
+  cut -f1)"
 awk -v n="$solves" -v t="$set_time" -v k="${#classroom[@]}" \
   'BEGIN { printf "classroom set of %d equations, default options: %.0f solves per second\n", k, n / t }'
+printf 'machine: %s, %s cores; load average %s\n' \
+  "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')" "$(nproc)" \
+  "$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -6,7 +6,6 @@
 #include <cstddef>
 
 #include "app/solve_command.h"
-#include "solve/display_form.h"
 
 namespace jelk {
 namespace {
@@ -16,7 +15,7 @@ void RunSolve(benchmark::State& state, const Text& equation, const SolveOptions&
   std::size_t characters = 0;
   for (auto _ : state) {
     const SolveOutcome outcome = SolveEquation(equation, options);
-    const std::vector<Text> panel = BuildPanelLines(outcome.lines, options.keepOptionalSigns);
+    const std::vector<Text>& panel = outcome.lines;
     benchmark::DoNotOptimize(panel.data());
     lines = panel.size();
     characters = 0;

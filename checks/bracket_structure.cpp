@@ -111,7 +111,7 @@ Refusal CheckOperationKinds(TextView operations) {
 // Check 17 on one side: every group of the side in parentheses, the deepest
 // layer first and each layer from left to right.
 Refusal CheckLayersOfSide(TextView side) {
-  const Text a = u"(" + Text(side) + u")";
+  const Text a = Joined({u"(", side, u")"});
   const BracketPairs pairs = PairedBrackets(a);
   std::vector<std::vector<std::size_t>> groups_by_layer(1);
   for (std::size_t k = 0; k < pairs.brackets.size(); ++k) {

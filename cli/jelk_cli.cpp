@@ -125,7 +125,7 @@ int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::
     case SolveOutcome::Kind::kLines:
       break;
   }
-  for (const Text& line : ShownLines(outcome)) out << ToUtf8(line) << '\n';
+  for (const Text& line : outcome.lines) out << ToUtf8(line) << '\n';
   return kExitLines;
 }
 

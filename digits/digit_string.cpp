@@ -58,6 +58,8 @@ int CompareMagnitudes(Text a, Text b) {
 }  // namespace
 
 int SymbolValue(char16_t symbol) {
+  // Decimal digits, by far the most common, without a search of the alphabet.
+  if (symbol >= u'0' && symbol <= u'9') return symbol - u'0';
   const std::size_t at = kDigitAlphabet.find(symbol);
   return symbol == u'\0' || at == TextView::npos ? -1 : static_cast<int>(at);
 }

@@ -5,6 +5,7 @@
 #include "digits/digit_string.h"
 #include "division/division_classes.h"
 #include "division/expression_evaluation.h"
+#include "division/trial_arithmetic.h"
 #include "options/option_table.h"
 
 namespace jelk {
@@ -57,13 +58,23 @@ bool ReadPlaceOptions(const SolveOptions& options, PlaceOptions& o, Refusal& ref
   return true;
 }
 
+// The counted lines of each written evaluation, fixed by the shape of its
+// equation: a reduction and a sign line for each of its two groups in a trial
+// of the first phase and in the new partial quotient, for each of four groups
+// in a trial of the second phase.
+constexpr long long kPlaceTrialLines = 4;
+constexpr long long kDigitTrialLines = 8;
+constexpr long long kSettleLines = 4;
+
 // The running state of one division: its fixed pieces, the trail (built only
-// when it is shown) and the line count of its evaluations.
+// when it is shown) and the line count of its evaluations. With the trail
+// hidden the trials are worked out on numbers (numbers is then not null),
+// with the same outcomes and the same count.
 class Approximation {
  public:
   Approximation(const Text& a, const Text& b, const Text& sign, const Text& base, bool showPlace,
                 bool showTally, bool showTrail, long long places, long long count,
-                WorkBudget* budget)
+                TrialArithmetic* numbers, WorkBudget* budget)
       : a_(Bracketed(a)),
         b_(Bracketed(b)),
         sign_(sign),
@@ -73,6 +84,7 @@ class Approximation {
         show_trail_(showTrail),
         places_(places),
         count_(count),
+        numbers_(numbers),
         budget_(budget) {}
 
   bool showing() const { return show_trail_; }
@@ -116,6 +128,59 @@ class Approximation {
     return c;
   }
 
+  // The trial of the first phase at place k: y for 10^k · b − a.
+  Comparison PlaceTrial(long long k) {
+    if (numbers_ != nullptr) {
+      count_ += kPlaceTrialLines;
+      return numbers_->CompareAtPlace(k);
+    }
+    if (show_trail_)
+      Line(Trial(sign_ + u"(" + sign_ + u"(" + base_ + u")/" + BracketedExponent(k) + u")"));
+    Text v = PlaceValue(DecimalText(k), sign_);
+    if (show_trail_) Line(Trial(sign_ + Bracketed(v)));
+    if (sign_ == u"-") {
+      v[0] = u'+';
+      if (show_trail_) Line(Trial(Bracketed(v)));
+    }
+    return EvaluateTrial(Bracketed(v));
+  }
+
+  // The trial of the second phase: y for (|n| + digit · 10^place) · b − a.
+  Comparison DigitTrial(long long place, long long digit, const Text& n) {
+    if (numbers_ != nullptr) {
+      count_ += kDigitTrialLines;
+      return numbers_->CompareDigit(place, digit);
+    }
+    const Text q = sign_ + u"(" + DecimalText(digit) + u")";
+    if (show_trail_) {
+      Line(Trial(sign_ + u"(+(" + q + u"·+(+(" + base_ + u")/" + BracketedExponent(place) + u"))+" +
+                 n + u")"));
+    }
+    const Text factor = sign_ + u"(+(" + q + u"·" +
+                        Bracketed(PlaceValue(DecimalText(place), u"+")) + u")+" + n + u")";
+    if (show_trail_) Line(Trial(factor));
+    return EvaluateTrial(factor);
+  }
+
+  // The new partial quotient once the digit of a place is found.
+  Text Settle(long long place, long long digit, const Text& n) {
+    if (numbers_ != nullptr) {
+      count_ += kSettleLines;
+      numbers_->Settle(place, digit);
+      return n;
+    }
+    const Text q = sign_ + u"(" + DecimalText(digit) + u")";
+    const Text v = Bracketed(PlaceValue(DecimalText(place), u"+"));
+    const Text settled = Evaluate(u"+(z)=+(" + n + u"++(" + q + u"·" + v + u"))");
+    if (show_trail_) Line(Text());
+    return settled;
+  }
+
+  // The partial quotient at the end of the second phase.
+  Text Quotient(const Text& n) const {
+    return numbers_ != nullptr ? Bracketed(numbers_->Quotient(sign_)) : n;
+  }
+
  private:
   Text a_;
   Text b_;
@@ -126,6 +191,7 @@ class Approximation {
   bool show_trail_;
   long long places_;
   long long count_;
+  TrialArithmetic* numbers_;
   WorkBudget* budget_;
   Text trail_;
 };
@@ -151,21 +217,11 @@ void WriteHeader(Approximation& d, const Text& op) {
 // not exceed a; or false with the refusal that stops the approximation.
 bool FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leading,
                       Refusal& refusal) {
-  const Text& s = d.sign();
   bool found = false;
   bool overshoot = false;
   long long k = o.smallest;
   for (;;) {
-    if (d.showing()) {
-      d.Line(d.Trial(s + u"(" + s + u"(" + d.base() + u")/" + BracketedExponent(k) + u")"));
-    }
-    Text v = PlaceValue(DecimalText(k), s);
-    if (d.showing()) d.Line(d.Trial(s + Bracketed(v)));
-    if (s == u"-") {
-      v[0] = u'+';
-      if (d.showing()) d.Line(d.Trial(Bracketed(v)));
-    }
-    const Comparison c = d.EvaluateTrial(Bracketed(v));
+    const Comparison c = d.PlaceTrial(k);
     if (c == Comparison::kGreater && k == o.smallest) {
       refusal = Refusal::kSmallestPlaceTooLarge;
       return false;
@@ -194,22 +250,12 @@ bool FindLeadingPlace(Approximation& d, const PlaceOptions& o, long long& leadin
 // The second phase: the digit of every place from the leading one down to the
 // lowest, each found by trying 0, 1, 2, … until y reaches zero or passes it.
 Text FindDigits(Approximation& d, long long leading, long long lowest) {
-  const Text& s = d.sign();
   Text n = u"+(0)";
   for (long long place = leading; place >= lowest; --place) {
-    const Text v = Bracketed(PlaceValue(DecimalText(place), u"+"));
     long long digit = 0;
     bool overshoot = false;
-    Text q;
     for (;;) {
-      q = s + u"(" + DecimalText(digit) + u")";
-      if (d.showing()) {
-        d.Line(d.Trial(s + u"(+(" + q + u"·+(+(" + d.base() + u")/" + BracketedExponent(place) +
-                       u"))+" + n + u")"));
-      }
-      const Text factor = s + u"(+(" + q + u"·" + v + u")+" + n + u")";
-      if (d.showing()) d.Line(d.Trial(factor));
-      const Comparison c = d.EvaluateTrial(factor);
+      const Comparison c = d.DigitTrial(place, digit, n);
       if (c == Comparison::kEqual || (c == Comparison::kLess && overshoot)) break;
       if (c == Comparison::kGreater && !overshoot) {
         overshoot = true;
@@ -218,10 +264,9 @@ Text FindDigits(Approximation& d, long long leading, long long lowest) {
         ++digit;
       }
     }
-    n = d.Evaluate(u"+(z)=+(" + n + u"++(" + q + u"·" + v + u"))");
-    if (d.showing()) d.Line(Text());
+    n = d.Settle(place, digit, n);
   }
-  return n;
+  return d.Quotient(n);
 }
 
 // The fractional part of value filled up with zeros to `places` digits (a
@@ -283,10 +328,12 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
     return refuse(QuotientOutcome::Kind::kRefused, refusal);
   const bool rounding = IsOn(options, &SolveOptions::roundApproximation);
   const Text& base = options.intermediateBase;
+  const bool showTrail = IsOn(options, &SolveOptions::showApproximation);
+  TrialArithmetic numbers;
+  const bool counted = !showTrail && numbers.Start(dividend, divisor, o.intermediate, budget);
   Approximation d(dividend, divisor, sign, base, IsOn(options, &SolveOptions::showPlaceCalculation),
-                  IsOn(options, &SolveOptions::showTallyCalculation),
-                  IsOn(options, &SolveOptions::showApproximation), o.intermediate, lineCount,
-                  budget);
+                  IsOn(options, &SolveOptions::showTallyCalculation), showTrail, o.intermediate,
+                  lineCount, counted ? &numbers : nullptr, budget);
 
   if (d.showing()) WriteHeader(d, operation);
   long long k = 0;

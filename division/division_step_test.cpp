@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 namespace jelk {
@@ -325,14 +327,84 @@ TEST(DivideStep, CountWithoutTrail) {
   }
 }
 
-TEST(DivideStep, WideRangeEndsByTheBudget) {
+// With the trail hidden a wide range of places costs a comparison of a few
+// digits per place, and the quotient comes out; written, the trials of so
+// many places end on the budget.
+TEST(DivideStep, WideRangeEndsByTheBudgetOnlyWhenWritten) {
   Division d{u"+1", u"+3"};
   d.smallest = u"-100000";
   d.largest = u"100000";
   d.showPlace = u"0";
   d.showTally = u"0";
-  WorkBudget budget(2'000'000);
-  EXPECT_THROW(Divide(d, nullptr, &budget), WorkBudgetExceeded);
+  WorkBudget hidden(2'000'000);
+  EXPECT_EQ(Parts(Divide(d, nullptr, &hidden))[0], u"+0.333");
+  d.showApproximation = u"1";
+  WorkBudget written(2'000'000);
+  EXPECT_THROW(Divide(d, nullptr, &written), WorkBudgetExceeded);
+}
+
+// A number of up to seven digits, now and then with a point, or a leading
+// zero as a typed number may have it.
+Text RandomNumber(std::mt19937& random) {
+  const int digits = 1 + static_cast<int>(random() % 7);
+  const int whole = random() % 2 == 0 ? digits : 1 + static_cast<int>(random() % digits);
+  Text out = u"+";
+  for (int k = 0; k < digits; ++k) {
+    if (k == whole) out += u'.';
+    out += static_cast<char16_t>(u'0' + random() % 10);
+  }
+  if (random() % 8 == 0) out.insert(1, u"0");
+  return out;
+}
+
+// Every value of a trial is cut to M places, so y is zero while F · b and a
+// lie less than 10^-M apart: 0.004 − 0.0035 counts as zero, and 0.0035 : 2
+// to three places finds the digit 2 where the exact comparison would find 1.
+TEST(DivideStep, DifferencesCutToZeroCountAsZero) {
+  Division d{u"+0.0035", u"+2"};
+  d.smallest = u"-3";
+  d.count = u"1";
+  for (const char16_t* trail : {u"1", u"0"}) {
+    d.showApproximation = trail;
+    EXPECT_EQ(Value(d), u"+0.002") << ToUtf8(trail);
+  }
+}
+
+// The trials worked out on numbers (trail hidden) and written out (trail
+// shown) give the same value, the same count and the same messages, whatever
+// the operands, the places and the options.
+TEST(DivideStep, HiddenTrailGivesTheWrittenOutcome) {
+  std::mt19937 random(15);
+  const char16_t* letters[] = {u"M", u"N", u"Å", u"I", u"V", u"W", u"X"};
+  for (int run = 0; run < 1000; ++run) {
+    Division d{RandomNumber(random), RandomNumber(random)};
+    d.sign = random() % 2 == 0 ? u"+" : u"-";
+    const long long smallest = -static_cast<long long>(random() % 9);
+    d.smallest = random() % 6 == 0 ? Text(letters[random() % 7]) : DecimalText(smallest);
+    d.largest = DecimalText(random() % 5 == 0 ? smallest : static_cast<long long>(random() % 9));
+    d.count = DecimalText(1 + static_cast<long long>(random() % 5));
+    d.places = DecimalText(static_cast<long long>(random() % 9));
+    d.rounding = random() % 3 == 0 ? u"1" : u"0";
+    d.lineCount = DecimalText(static_cast<long long>(random() % 50));
+    d.showPlace = u"0";
+    d.showTally = random() % 10 == 0 ? u"1" : u"0";
+    Text writtenMessage;
+    Text countedMessage;
+    d.showApproximation = u"1";
+    const std::vector<Text> written = Parts(Divide(d, &writtenMessage));
+    d.showApproximation = u"0";
+    const std::vector<Text> counted = Parts(Divide(d, &countedMessage));
+    const std::string what =
+        ToUtf8(d.a + u" : " + d.b + u" sign " + d.sign + u" places " + d.smallest + u".." +
+               d.largest + u" count " + d.count + u" M " + d.places + u" rounding " + d.rounding);
+    ASSERT_EQ(written.size(), counted.size()) << what;
+    ASSERT_EQ(ToUtf8(countedMessage), ToUtf8(writtenMessage)) << what;
+    if (written.size() == 3) {
+      EXPECT_EQ(ToUtf8(counted[0]), ToUtf8(written[0])) << what;
+      EXPECT_EQ(counted[1], u"") << what;
+      EXPECT_EQ(ToUtf8(counted[2]), ToUtf8(written[2])) << what;
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Fuzzes the solve command: the input is the equation and then the option
 // texts, one a line, in the order of the option table (jelk-cli's options,
 // then the two base fields); a field that is not given keeps its default.
-// Every outcome must be well formed, and the panel is built from its lines as
-// the window and jelk-cli build it.
+// Every outcome must be well formed: the solve builds the panel's lines as the
+// window and jelk-cli show them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,11 +10,13 @@
 
 #include "app/solve_command.h"
 #include "options/option_table.h"
-#include "solve/display_form.h"
 
 namespace {
 
-constexpr std::size_t kMostPanelCharacters = 1'000'000;
+// A fiftieth of a solve's budget: the fuzzer meets the budget's end at
+// as many points of a solve and runs many more inputs a second. The largest
+// outputs of the whole budget are tested end to end.
+constexpr std::uint64_t kFuzzWorkBudget = jelk::kSolveWorkBudget / 50;
 
 }  // namespace
 
@@ -31,20 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input = stop == std::string_view::npos ? std::string_view() : input.substr(stop + 1);
   }
 
-  const jelk::SolveOutcome outcome = jelk::SolveEquation(equation, options);
+  const jelk::SolveOutcome outcome = jelk::SolveEquation(equation, options, kFuzzWorkBudget);
   if (outcome.kind != jelk::SolveOutcome::Kind::kLines) {
     if (outcome.message.empty() || !outcome.lines.empty()) std::abort();
     return 0;
   }
   if (outcome.lines.size() < 9 || outcome.lines.front() != u"Jelk:") std::abort();
-  // The display form reads every character a few dozen times: on the largest
-  // outputs that alone takes longer than the timeout under the sanitizers,
-  // and what it could do wrong shows on short lines as well.
-  std::size_t characters = 0;
-  for (const jelk::Text& line : outcome.lines) characters += line.size();
-  if (characters < kMostPanelCharacters &&
-      jelk::BuildPanelLines(outcome.lines, outcome.keepOptionalSigns ? u"1" : u"0").empty()) {
-    std::abort();
-  }
   return 0;
 }

@@ -77,11 +77,11 @@ class Zodezidivo : public ::testing::Test {
   }
 
   // Starts the copy by its full path from elsewhere_, after the shell
-  // commands in setup.
-  Outcome Start(const std::string& setup = "") const {
+  // commands in setup; runAs goes in front of the program.
+  Outcome Start(const std::string& setup = "", const std::string& runAs = "") const {
     const fs::path out = root_ / "out";
     const fs::path err = root_ / "err";
-    const std::string command = setup + "cd '" + elsewhere_.string() + "' && '" +
+    const std::string command = setup + "cd '" + elsewhere_.string() + "' && " + runAs + "'" +
                                 (bin_ / "Zodezidivo").string() + "' >'" + out.string() + "' 2>'" +
                                 err.string() + "'";
     const int status = std::system(command.c_str());
@@ -91,9 +91,10 @@ class Zodezidivo : public ::testing::Test {
 
   // A run that cannot write "Jelk.exe" says so, fails, and leaves the
   // directory exactly as it was: no half-written file, no temporary file.
-  void ExpectRefusedAndUntouched(const std::string& setup = "") const {
+  void ExpectRefusedAndUntouched(const std::string& setup = "",
+                                 const std::string& runAs = "") const {
     const auto before = Snapshot(bin_);
-    const Outcome run = Start(setup);
+    const Outcome run = Start(setup, runAs);
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("Kunne ikke skrive «" + (bin_ / "Jelk.exe").string() + "»: "),
@@ -165,11 +166,14 @@ TEST_F(Zodezidivo, AWriteThatFailsHalfwayLeavesTheOldFiles) {
   ExpectRefusedAndUntouched("ulimit -f 64; trap '' XFSZ; ");
 }
 
+// Root writes into a read-only directory, so under root the installer runs
+// as the user nobody.
 TEST_F(Zodezidivo, ADirectoryThatCannotBeWrittenIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
   PlaceOldFiles();
+  fs::permissions(root_, fs::perms(0755));
   fs::permissions(bin_, fs::perms(0555));
-  ExpectRefusedAndUntouched();
+  ExpectRefusedAndUntouched(
+      "", geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
 }
 
 }  // namespace

@@ -2,7 +2,17 @@
 
 JELK_BUILD_DIR="${JELK_BUILD_DIR:-build}"
 JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation)
+  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation librsvg2-bin)
+# What the package test needs besides the build: dpkg-shlibdeps, the two
+# validators and man.
+JELK_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream man-db)
+
+# The page (web/): emscripten and Google Test's sources build it, Node runs its
+# module and python3 serves it; its tests also need Chromium and npm (which
+# comes with a Node.js from outside Debian, and is Debian's npm otherwise).
+JELK_WEB_BUILD_DIR="${JELK_WEB_BUILD_DIR:-build-web}"
+JELK_WEB_PACKAGES=(cmake ninja-build emscripten googletest nodejs python3)
+JELK_WEB_TEST_PACKAGES=(chromium)
 
 # Installs with apt-get every package of the list that is not installed yet.
 jelk_install_packages() {
@@ -19,10 +29,24 @@ jelk_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# Configures (once) and builds every target.
-jelk_build() {
-  if [ ! -f "$JELK_BUILD_DIR/build.ninja" ]; then
+# Configures (once, or again when given CMake arguments).
+jelk_configure() {
+  if [ ! -f "$JELK_BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
     cmake -S . -B "$JELK_BUILD_DIR" -G Ninja "$@"
   fi
+}
+
+# Configures (once, or again when given CMake arguments) and builds every
+# target.
+jelk_build() {
+  jelk_configure "$@"
   cmake --build "$JELK_BUILD_DIR"
+}
+
+# Configures the page's build with emscripten (once, or again when given CMake
+# arguments).
+jelk_configure_web() {
+  if [ ! -f "$JELK_WEB_BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
+    emcmake cmake -S . -B "$JELK_WEB_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+  fi
 }

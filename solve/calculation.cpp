@@ -60,8 +60,13 @@ class Calculator : public GroupWork {
     Spend(budget_, line.size() + 1);
     result_.lines.push_back(std::move(line));
   }
+  // The line is built at its exact size: side + u"=" would double the
+  // capacity of a copy of the number side, and these lines are held to the end.
   void WriteSide(const Text& side) override {
-    Write(side + u"=");
+    Text line;
+    line.reserve(side.size() + 1);
+    line.append(side).push_back(u'=');
+    Write(std::move(line));
     ++result_.count;
   }
   void WriteHeading(char16_t operation) override {

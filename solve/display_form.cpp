@@ -1,6 +1,7 @@
 #include "solve/display_form.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "options/option_table.h"
@@ -12,6 +13,20 @@ namespace {
 // follow.
 constexpr TextView kBodyCharacters = u"0123456789ABCDEFGHK.mnopqxyzI";
 constexpr TextView kSignsBeforePlus = u"+-·:/\\=><";
+
+// The place of each body character in kBodyCharacters, -1 for any other
+// character: the scans of DropOptionalParentheses try the body characters in
+// that order, and a table spares them a comparison with each.
+constexpr std::array<signed char, 128> kBodyOrder = [] {
+  std::array<signed char, 128> order{};
+  order.fill(-1);
+  for (std::size_t k = 0; k < kBodyCharacters.size(); ++k) {
+    order[kBodyCharacters[k]] = static_cast<signed char>(k);
+  }
+  return order;
+}();
+
+int BodyOrder(char16_t c) { return c < kBodyOrder.size() ? kBodyOrder[c] : -1; }
 
 // The 1-based position of the first c in t, or 0 when t has none, so that the
 // position before it lies outside the text.
@@ -90,17 +105,21 @@ Text DropOptionalPlus(Text t) {
   scanned.reserve(t.size());
   std::size_t next = 0;
   do {
-    scanned.push_back(t[next++]);
-    // Block A: 29 rounds; a round that removes nothing leaves the text as the
-    // later rounds would find it, so they can be skipped.
-    for (int round = 0; round < 29 && DropPlusBeforeParenthesis(scanned); ++round) {
-    }
-    // Block B: of the signs it runs through only "+" itself can match.
-    if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 2), kSignsBeforePlus)) {
-      scanned.pop_back();
-    }
-    if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 1), kSignsBeforePlus)) {
-      scanned.pop_back();
+    const char16_t c = t[next++];
+    scanned.push_back(c);
+    // Both blocks test the character at i first: block A removes only
+    // before a "(" at i, which stays, and block B only a "+" at i.
+    if (c == u'(') {
+      // Block A: 29 rounds; a round that removes nothing leaves the text as
+      // the later rounds would find it, so they can be skipped.
+      for (int round = 0; round < 29 && DropPlusBeforeParenthesis(scanned); ++round) {
+      }
+    } else if (c == u'+') {
+      // Block B: of the signs it runs through only "+" itself can match.
+      if (IsOneOf(Back(scanned, 2), kSignsBeforePlus)) scanned.pop_back();
+      if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 1), kSignsBeforePlus)) {
+        scanned.pop_back();
+      }
     }
   } while (next < t.size());
   return scanned;
@@ -125,12 +144,12 @@ Text DropOptionalParentheses(Text t) {
   // character at i is t[next]. The scan ends once i reaches the length.
   {
     Text scanned;
+    scanned.reserve(t.size());
     std::size_t next = 0;
     while (next < t.size()) {
-      for (char16_t c : kBodyCharacters) {
-        if (next < t.size() && t[next] == c && !scanned.empty() && scanned.back() == u'(') {
-          scanned.back() = t[next++];  // the "(" goes, the body character moves up
-        }
+      // Of the body characters tried in turn at i only one can follow a "(".
+      if (!scanned.empty() && scanned.back() == u'(' && BodyOrder(t[next]) >= 0) {
+        scanned.back() = t[next++];  // the "(" goes, the body character moves up
       }
       if (t.size() - next <= 1) break;
       scanned.push_back(t[next++]);
@@ -140,13 +159,17 @@ Text DropOptionalParentheses(Text t) {
   }
   {
     Text scanned;
+    scanned.reserve(t.size());
     std::size_t next = 0;
     while (next < t.size()) {
-      for (char16_t c : kBodyCharacters) {
-        if (next + 1 < t.size() && t[next] == c && t[next + 1] == u')') {
-          scanned.push_back(t[next]);  // i moves on past the removed ")"
-          next += 2;
-        }
+      // The body characters are tried at i in their order, and each removal
+      // moves i on: a second ")" at i goes only after a body character that
+      // comes later in that order than the one before.
+      int from = 0;
+      while (next + 1 < t.size() && t[next + 1] == u')' && BodyOrder(t[next]) >= from) {
+        from = BodyOrder(t[next]) + 1;
+        scanned.push_back(t[next]);  // i moves on past the removed ")"
+        next += 2;
       }
       if (t.size() - next <= 1) break;
       scanned.push_back(t[next++]);
@@ -159,9 +182,13 @@ Text DropOptionalParentheses(Text t) {
 
 Text DisplayForm(const Text& line) { return DropOptionalParentheses(DropOptionalPlus(line)); }
 
-std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns) {
+std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns,
+                                  WorkBudget* budget) {
   if (ReadFlag(keepOptionalSigns)) return rawLines;
-  for (Text& line : rawLines) line = ShowLine(line);
+  for (Text& line : rawLines) {
+    Spend(budget, line.size());
+    line = ShowLine(line);
+  }
   rawLines.erase(std::unique(rawLines.begin(), rawLines.end()), rawLines.end());
   return DropLinesWithOneCharacterMore(std::move(rawLines));
 }

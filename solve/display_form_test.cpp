@@ -36,6 +36,11 @@ TEST(DisplayForm, TheTwoRemovalsSeparately) {
   EXPECT_EQ(DropOptionalParentheses(u""), u"");
   EXPECT_EQ(DropOptionalParentheses(u"("), u"");
   EXPECT_EQ(DropOptionalParentheses(u")"), u")");
+  // At one position the body characters are tried in their order, so a
+  // second ")" goes only after a character later in that order.
+  EXPECT_EQ(DropOptionalParentheses(u"(x)=(1)2)5)"), u"x=125");
+  EXPECT_EQ(DropOptionalParentheses(u"(x)=(2)1)5)"), u"x=21)5");
+  EXPECT_EQ(DropOptionalParentheses(u"x=(A)(9)(.)"), u"x=A9).");
 }
 
 TEST(BuildPanelLines, TheWorkedSolutionOfXPlusThree) {
@@ -43,6 +48,19 @@ TEST(BuildPanelLines, TheWorkedSolutionOfXPlusThree) {
   const std::vector<Text> shown = XPlusThreePanelLines();
   EXPECT_EQ(BuildPanelLines(raw, u"0"), shown);
   EXPECT_EQ(BuildPanelLines(raw, u"1"), raw);
+}
+
+TEST(BuildPanelLines, EveryCharacterReadIsSpentOnTheBudget) {
+  const std::vector<Text> raw = XPlusThreeRawLines();
+  std::uint64_t characters = 0;
+  for (const Text& line : raw) characters += line.size();
+  WorkBudget enough(characters);
+  EXPECT_EQ(BuildPanelLines(raw, u"0", &enough), XPlusThreePanelLines());
+  EXPECT_EQ(enough.Remaining(), 0u);
+  WorkBudget tooLittle(characters - 1);
+  EXPECT_THROW(BuildPanelLines(raw, u"0", &tooLittle), WorkBudgetExceeded);
+  WorkBudget none(0);
+  EXPECT_EQ(BuildPanelLines(raw, u"1", &none), raw);
 }
 
 TEST(BuildPanelLines, LinesThatAreNeverRewritten) {

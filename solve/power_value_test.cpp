@@ -52,6 +52,18 @@ TEST(ReadFloatingValue, DigitStringsOfAnyLength) {
   EXPECT_EQ(ReadFloatingValue(u"7"), 7.0);
   EXPECT_TRUE(std::isinf(ReadFloatingValue(u"+1" + Text(400, u'0'))));
   EXPECT_EQ(ReadFloatingValue(u"+0." + Text(400, u'0') + u"1"), 0.0);
+  EXPECT_EQ(ReadFloatingValue(u"+0." + Text(310, u'0') + u"5"), 5e-311);
+  EXPECT_EQ(ReadFloatingValue(u"5."), 5.0);
+  EXPECT_EQ(ReadFloatingValue(u".5"), 0.5);
+}
+
+// Only a fixed decimal is read: every other form that a C library's reading
+// of numbers takes is no number.
+TEST(ReadFloatingValue, OtherFormsAreNoNumber) {
+  for (const char16_t* text :
+       {u"", u"+", u"-.", u"++5", u"1e5", u"+1E5", u" 5", u"5 ", u"1.2.3", u"0x10", u"+1,5"}) {
+    EXPECT_TRUE(std::isnan(ReadFloatingValue(text))) << ToUtf8(text);
+  }
 }
 
 }  // namespace

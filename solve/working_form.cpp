@@ -115,8 +115,9 @@ bool NeedsSign(const Text& before) {
 
 Text WrapSides(const Text& equation) {
   const std::size_t equals = equation.find(u'=');
-  if (equals == Text::npos) return u"(" + equation + u")";
-  return u"(" + equation.substr(0, equals) + u")=(" + equation.substr(equals + 1) + u")";
+  if (equals == Text::npos) return Joined({u"(", equation, u")"});
+  const TextView sides(equation);
+  return Joined({u"(", sides.substr(0, equals), u")=(", sides.substr(equals + 1), u")"});
 }
 
 Text WrapNumbers(const Text& text) {

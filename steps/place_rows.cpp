@@ -75,7 +75,7 @@ TextView ExponentMagnitude(TextView exponent) {
 }
 
 Text SignedExponent(TextView exponent) {
-  return ExponentSign(exponent) == u'-' ? Text(exponent) : u"+" + Text(exponent);
+  return ExponentSign(exponent) == u'-' ? Text(exponent) : Joined({u"+", exponent});
 }
 
 void PlaceRows::Group::Remove(Id id) {
@@ -97,10 +97,12 @@ PlaceRows::PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget)
 }
 
 PlaceRows::Id PlaceRows::Append(PlaceRow row) {
-  // A row costs what its slot holds, counted in characters as the lines are:
-  // with its lines off a multiplication holds a row for every pair of digits,
-  // and each costs far more than the count of its two tallies.
-  Spend(budget_, sizeof(Slot) / sizeof(char16_t));
+  // With its lines off a multiplication holds a row for every pair of digits,
+  // and each costs far more than the count of its two tallies: a row is
+  // charged about what its slot holds on a 64-bit machine, in characters as
+  // the lines are. The charge is fixed, so that the same equation is refused
+  // or solved alike on every platform.
+  Spend(budget_, kRowCost);
   const Id id = nextId_++;
   const long long exponent = row.exponent;
   if (mark_ && mark_(row)) marked_.push_back(id);

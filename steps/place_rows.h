@@ -52,7 +52,9 @@ class PlaceRows {
   static constexpr Id kNone = -1;
   using Mark = std::function<bool(const PlaceRow&)>;
 
-  // Every row appended is spent on the budget by its memory (see Append).
+  // What every row appended costs on the budget (see Append).
+  static constexpr std::uint64_t kRowCost = 56;
+
   PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget = nullptr);
 
   std::size_t Count() const { return count_; }

@@ -82,10 +82,9 @@ TEST(PlaceRows, PairSearchMatchesTheLiteralSearch) {
 TEST(PlaceRows, EveryRowAppendedIsSpent) {
   WorkBudget budget(1'000'000);
   PlaceRows rows(ReadPlaceRows(u"#1,1¤A/1#2,1¤A/0#1,2¤1#2,2¤2#"), {}, &budget);
-  const std::uint64_t perRow = (1'000'000 - budget.Remaining()) / 2;
-  EXPECT_GE(perRow, 40u);
+  EXPECT_EQ(1'000'000 - budget.Remaining(), 2 * PlaceRows::kRowCost);
   rows.Append(MakeRow(u"A/2", u"3"));
-  EXPECT_EQ(1'000'000 - budget.Remaining(), 3 * perRow);
+  EXPECT_EQ(1'000'000 - budget.Remaining(), 3 * PlaceRows::kRowCost);
 }
 
 TEST(PlaceRows, MarkedRowsInRowOrder) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "options/option_table.h"
+#include "steps/direct_value.h"
 #include "steps/operation_steps.h"
 
 namespace jelk {
@@ -12,9 +13,15 @@ Text RunOnPlaceList(StepResult (*step)(StepTask), const Text& first, const Text&
                     const Text& operation, const Text& sign, const Text& placeList,
                     const Text& showPlaceCalculation, const Text& showTallyCalculation,
                     const Text& base, WorkBudget* budget) {
-  StepResult result =
-      step(StepTask{first, second, ReadPlaceRows(placeList, budget), operation, sign, base,
-                    ReadFlag(showPlaceCalculation), ReadFlag(showTallyCalculation), budget});
+  const char16_t op = step == AddRows ? u'+' : step == SubtractRows ? u'-' : u'·';
+  const bool showPlace = ReadFlag(showPlaceCalculation);
+  const bool showTally = ReadFlag(showTallyCalculation);
+  if (Text value;
+      DirectStepValue(first, op, second, sign, showPlace, showTally, base, budget, value)) {
+    return value + u" ";
+  }
+  StepResult result = step(StepTask{first, second, ReadPlaceRows(placeList, budget), operation,
+                                    sign, base, showPlace, showTally, budget});
   // The lines can be long: the value goes in front of them in place.
   result.lines.insert(0, result.value + u" ");
   return std::move(result.lines);

@@ -223,18 +223,18 @@ TEST(StepValues, LongOperandsEndOnTheBudget) {
   }
 }
 
-// With its lines off a multiplication writes nothing but holds a row for
-// every pair of digits: 90000 rows here, which the budget counts by their
-// memory, so that a solve cannot fill the memory on a small count.
+// With its lines off a multiplication holds no rows: it costs its digit
+// operations, 90000 here, and no more. With a line shown it keeps a row for
+// every pair of digits, which the budget counts by their memory, so that a
+// solve cannot fill the memory on a small count.
 TEST(StepValues, RowsHeldAreCountedByTheirMemory) {
   const Text first = u"+" + Text(300, u'7');
-  WorkBudget small(2'000'000);
-  EXPECT_THROW(RunStep(MultiplyStep, first, u"·", first, u"0", u"0", &small), WorkBudgetExceeded);
-  // A solve's budget holds it.
-  WorkBudget large(50'000'000);
-  const Text product = RunStep(MultiplyStep, first, u"·", first, u"0", u"0", &large);
+  WorkBudget hidden(200'000);
+  const Text product = RunStep(MultiplyStep, first, u"·", first, u"0", u"0", &hidden);
   EXPECT_EQ(product.size(), 602u);
   EXPECT_EQ(product.substr(0, 11), u"+6049382716");
+  WorkBudget shown(2'000'000);
+  EXPECT_THROW(RunStep(MultiplyStep, first, u"·", first, u"0", u"1", &shown), WorkBudgetExceeded);
 }
 
 }  // namespace

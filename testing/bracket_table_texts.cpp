@@ -11,16 +11,16 @@ namespace jelk {
 Text BracketTable(TextView pair, TextView t) {
   const std::vector<Bracket> brackets = FindBrackets(pair, t);
   if (brackets.empty()) return Text();
-  Text out;
+  std::vector<Cell> cells;
+  cells.reserve(2 * brackets.size());
   for (std::size_t k = 0; k < brackets.size(); ++k) {
-    out += u"#" + DecimalText(static_cast<long long>(k + 1)) + u",1" + kCellMark +
-           DecimalText(brackets[k].layer);
+    cells.push_back({static_cast<long long>(k + 1), 1, DecimalText(brackets[k].layer)});
   }
   for (std::size_t k = 0; k < brackets.size(); ++k) {
-    out += u"#" + DecimalText(static_cast<long long>(k + 1)) + u",2" + kCellMark +
-           DecimalText(static_cast<long long>(brackets[k].position));
+    cells.push_back({static_cast<long long>(k + 1), 2,
+                     DecimalText(static_cast<long long>(brackets[k].position))});
   }
-  return out + u"#";
+  return WriteCells(cells);
 }
 
 Text GroupAtLayer(const Text& t, const Text& table, const Text& layer) {

@@ -38,7 +38,7 @@ Text WriteComplete(const std::map<std::pair<long long, long long>, Text>& values
   Text out;
   for (long long column = 1; column <= columns; ++column) {
     for (long long row = 1; row <= rows; ++row) {
-      out += u"#" + CellKeyText(row, column) + kCellMark;
+      out += Joined({u"#", CellKeyText(row, column), kCellMarkText});
       const auto found = values.find({row, column});
       if (found != values.end()) out += found->second;
     }
@@ -73,7 +73,7 @@ Text ReverseText(Text t) {
 }
 
 Text ValueAt(const Text& list, const Text& key) {
-  const Text needle = u"#" + KeyBody(key) + kCellMark;
+  const Text needle = Joined({u"#", KeyBody(key), kCellMarkText});
   Text rest = list;
   const std::size_t found = list.find(needle);
   if (found != Text::npos) rest = list.substr(found + needle.size());
@@ -100,7 +100,7 @@ Text NextColumnKey(const Text& key) {
   const std::size_t comma = key.rfind(u',');
   if (key.size() < 2 || comma == Text::npos) return key;
   const long long column = ReadNumber(TextView(key).substr(comma + 1, key.size() - comma - 2));
-  return u"[" + KeyRow(key) + u"," + DecimalText(column + 1) + u"]";
+  return Joined({u"[", KeyRow(key), u",", DecimalText(column + 1), u"]"});
 }
 
 Text LastRow(const Text& list) {

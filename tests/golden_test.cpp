@@ -160,6 +160,14 @@ std::vector<std::string> CaseNames() {
   return names;
 }
 
+// The jelk-cli that runs the cases: the one built beside this runner, or the
+// program that JELK_CLI names, such as a script that runs the jelk-cli
+// compiled to JavaScript under Node.
+std::string CliProgram() {
+  const char* named = std::getenv("JELK_CLI");
+  return named != nullptr && *named != '\0' ? named : JELK_CLI_PATH;
+}
+
 // Runs jelk-cli with standard input, output and error in temporary files, and
 // gives what it printed and its exit code.
 Transcript RunCli(const std::vector<std::string>& arguments,
@@ -172,7 +180,7 @@ Transcript RunCli(const std::vector<std::string>& arguments,
   std::ofstream(inPath, std::ios::binary) << input.value_or("");
 
   std::vector<char*> argv;
-  std::string program = JELK_CLI_PATH;
+  std::string program = CliProgram();
   argv.push_back(program.data());
   std::vector<std::string> copies = arguments;
   for (std::string& argument : copies) argv.push_back(argument.data());
@@ -254,6 +262,25 @@ TEST_P(Golden, MatchesItsTranscript) {
   EXPECT_EQ(run.code, expected->code);
   EXPECT_EQ(run.out, expected->out);
   EXPECT_EQ(run.err, expected->err);
+}
+
+// The largest output known: the product of eighteen and fourteen nines with
+// every step written, some 24.6 million characters of raw lines. Its display
+// form is counted on the budget as well, so each run ends with its lines or
+// with the budget's message, never later.
+TEST(LargestOutput, EndsWithItsLinesOrTheBudgetsMessage) {
+  const std::string equation = "x=" + std::string(18, '9') + "·" + std::string(14, '9');
+  for (const char* keepOptionalSigns : {"0", "1"}) {
+    const Transcript run = RunCli({"--keep-optional-signs", keepOptionalSigns, equation}, {});
+    if (run.code == 0) {
+      EXPECT_TRUE(run.out.starts_with("Jelk:\n")) << keepOptionalSigns;
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.code, 1) << keepOptionalSigns;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "I denne utgaven av jelkforskriften blir utregningen for lang.\n");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(CaseNames()),

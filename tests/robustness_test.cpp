@@ -14,7 +14,6 @@
 
 #include "app/solve_command.h"
 #include "options/option_table.h"
-#include "solve/display_form.h"
 
 namespace jelk {
 namespace {
@@ -104,7 +103,7 @@ class Cases {
       if (Below(3) > 0) o.*option.field = OptionText();
     }
     // The base fields are fixed on the window: mostly left as they are.
-    if (Below(8) > 0) o.intermediateBase = o.finalBase = u"A";
+    if (Below(8) > 0) o.intermediateBase = o.finalBase = SolveOptions().finalBase;
     return o;
   }
 
@@ -133,8 +132,6 @@ std::string Fault(const SolveOutcome& outcome, const SolveOptions& options) {
   if (overview && (at + 3 >= lines.size() || lines[at + 3] != u"Oppløsing:")) {
     return "no overview after the \"Utfall:\" block";
   }
-  if (outcome.keepOptionalSigns != (options.keepOptionalSigns == u"1")) return "wrong sign flag";
-  if (BuildPanelLines(lines, outcome.keepOptionalSigns ? u"1" : u"0").empty()) return "no panel";
   return "";
 }
 

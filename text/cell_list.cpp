@@ -38,7 +38,7 @@ Text WriteCells(const std::vector<Cell>& cells) {
   if (cells.empty()) return Text();
   Text out;
   for (const Cell& cell : cells) {
-    out += u"#" + CellKeyText(cell.row, cell.column) + kCellMark + cell.value;
+    out += Joined({u"#", CellKeyText(cell.row, cell.column), kCellMarkText, cell.value});
   }
   return out + u"#";
 }

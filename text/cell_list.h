@@ -11,6 +11,7 @@
 namespace jelk {
 
 inline constexpr char16_t kCellMark = u'\u00A4';  // "¤"
+inline constexpr TextView kCellMarkText{&kCellMark, 1};
 
 // The cells of a list in text order, for code that holds a table as data.
 struct Cell {

@@ -136,4 +136,13 @@ std::size_t CountOf(TextView text, char16_t c) {
   return count;
 }
 
+Text Joined(std::initializer_list<TextView> parts) {
+  std::size_t size = 0;
+  for (const TextView part : parts) size += part.size();
+  Text joined;
+  joined.reserve(size);
+  for (const TextView part : parts) joined += part;
+  return joined;
+}
+
 }  // namespace jelk

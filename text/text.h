@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,10 @@ bool ReadWholeNumber(TextView text, long long& number);
 
 // The number of occurrences of c in text.
 std::size_t CountOf(TextView text, char16_t c);
+
+// The parts one after another. Where a text starts with a literal, this
+// takes the place of u"(" + Text(...): GCC 12 at -O3 mistakes the insert at
+// the front of that temporary for an overlapping copy (-Wrestrict).
+Text Joined(std::initializer_list<TextView> parts);
 
 }  // namespace jelk

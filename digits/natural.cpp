@@ -1,0 +1,108 @@
+#include "digits/natural.h"
+
+#include <algorithm>
+
+namespace jelk {
+namespace {
+
+void Trim(Natural& n) {
+  while (!n.empty() && n.back() == 0) n.pop_back();
+}
+
+}  // namespace
+
+Natural ReadNatural(TextView digits) {
+  Natural n;
+  n.reserve(digits.size());
+  for (auto c = digits.rbegin(); c != digits.rend(); ++c) {
+    if (*c >= u'0' && *c <= u'9') n.push_back(static_cast<std::uint8_t>(*c - u'0'));
+  }
+  Trim(n);
+  return n;
+}
+
+bool ReadDecimalMagnitude(TextView signedMagnitude, DecimalMagnitude& out) {
+  if (signedMagnitude.size() < 2 || signedMagnitude[0] != u'+') return false;
+  const TextView magnitude = signedMagnitude.substr(1);
+  const std::size_t point = magnitude.find(u'.');
+  if (point == 0 || point + 1 == magnitude.size()) return false;
+  for (std::size_t k = 0; k < magnitude.size(); ++k) {
+    if (k != point && (magnitude[k] < u'0' || magnitude[k] > u'9')) return false;
+  }
+  out.digits = ReadNatural(magnitude);
+  out.whole = point == TextView::npos ? magnitude.size() : point;
+  out.fraction = point == TextView::npos ? 0 : magnitude.size() - point - 1;
+  return true;
+}
+
+Natural Shifted(Natural n, std::size_t places) {
+  if (!n.empty()) n.insert(n.begin(), places, 0);
+  return n;
+}
+
+int Compare(const Natural& a, const Natural& b) {
+  if (a.size() != b.size()) return a.size() > b.size() ? 1 : -1;
+  for (std::size_t k = a.size(); k-- > 0;) {
+    if (a[k] != b[k]) return a[k] > b[k] ? 1 : -1;
+  }
+  return 0;
+}
+
+Natural Sum(const Natural& a, const Natural& b) {
+  const Natural& longer = a.size() >= b.size() ? a : b;
+  const Natural& shorter = a.size() >= b.size() ? b : a;
+  Natural out(longer.size() + 1, 0);
+  int carry = 0;
+  for (std::size_t k = 0; k < longer.size(); ++k) {
+    const int digit = longer[k] + (k < shorter.size() ? shorter[k] : 0) + carry;
+    carry = digit >= 10;
+    out[k] = static_cast<std::uint8_t>(digit - 10 * carry);
+  }
+  out[longer.size()] = static_cast<std::uint8_t>(carry);
+  Trim(out);
+  return out;
+}
+
+Natural Difference(const Natural& a, const Natural& b) {
+  Natural out(a.size(), 0);
+  int borrow = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    const int digit = a[k] - (k < b.size() ? b[k] : 0) - borrow;
+    borrow = digit < 0;
+    out[k] = static_cast<std::uint8_t>(digit + 10 * borrow);
+  }
+  Trim(out);
+  return out;
+}
+
+Natural Product(const Natural& a, const Natural& b) {
+  if (a.empty() || b.empty()) return {};
+  // Column sums first, carried once at the end: a column holds at most
+  // 81 · min(|a|, |b|), far inside 64 bits.
+  std::vector<std::uint64_t> columns(a.size() + b.size(), 0);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::uint64_t digit = a[i];
+    std::uint64_t* column = columns.data() + i;
+    for (std::size_t j = 0; j < b.size(); ++j) column[j] += digit * b[j];
+  }
+  Natural out(columns.size(), 0);
+  std::uint64_t carry = 0;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    carry += columns[k];
+    out[k] = static_cast<std::uint8_t>(carry % 10);
+    carry /= 10;
+  }
+  Trim(out);
+  return out;
+}
+
+void AppendNatural(Text& out, const Natural& n, std::size_t width, std::size_t fraction) {
+  width = std::max(width, std::max(n.size(), fraction + 1));
+  out.reserve(out.size() + width + 1);
+  for (std::size_t k = width; k-- > 0;) {
+    if (k + 1 == fraction) out += u'.';
+    out += static_cast<char16_t>(u'0' + (k < n.size() ? n[k] : 0));
+  }
+}
+
+}  // namespace jelk

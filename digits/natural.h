@@ -1,0 +1,46 @@
+// Whole numbers of any length as plain decimal digits, for the arithmetic whose
+// written form no one reads: a step with its lines hidden, a division with its
+// trail hidden. Schoolbook methods; each costs about one unit per digit
+// operation, which the callers spend on their budget.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "text/text.h"
+
+namespace jelk {
+
+// The least significant digit first, without leading zeros: zero has none.
+using Natural = std::vector<std::uint8_t>;
+
+// The number written by the digits "0" to "9" of text, most significant first;
+// any other character is skipped (so a point is). Leading zeros are dropped.
+Natural ReadNatural(TextView digits);
+// A magnitude as the steps get it, "+" and a plain decimal number such as
+// +12.50: its digits without the point, and the counts of its digits before
+// and after the point.
+struct DecimalMagnitude {
+  Natural digits;
+  std::size_t whole = 0;
+  std::size_t fraction = 0;
+};
+// False for anything but "+", digits "0" to "9" and at most one point
+// between two of them.
+bool ReadDecimalMagnitude(TextView signedMagnitude, DecimalMagnitude& magnitude);
+
+// n · 10^places.
+Natural Shifted(Natural n, std::size_t places);
+// 1 when a > b, 0 when equal, -1 when a < b.
+int Compare(const Natural& a, const Natural& b);
+Natural Sum(const Natural& a, const Natural& b);
+// a − b for a not below b.
+Natural Difference(const Natural& a, const Natural& b);
+Natural Product(const Natural& a, const Natural& b);
+
+// The digits most significant first, with zeros in front up to width digits,
+// and a point before the last `fraction` digits when fraction is above 0.
+void AppendNatural(Text& out, const Natural& n, std::size_t width, std::size_t fraction = 0);
+
+}  // namespace jelk

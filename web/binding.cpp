@@ -1,0 +1,107 @@
+// The page's module: the solve command and the options table for JavaScript,
+// through embind.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+#include "app/solve_command.h"
+#include "options/option_table.h"
+
+namespace jelk {
+namespace {
+
+using emscripten::val;
+
+const char* KindName(SolveOutcome::Kind kind) {
+  switch (kind) {
+    case SolveOutcome::Kind::kMessage:
+      return "message";
+    case SolveOutcome::Kind::kStop:
+      return "stop";
+    case SolveOutcome::Kind::kLines:
+      break;
+  }
+  return "lines";
+}
+
+const char* KindName(OptionKind kind) {
+  switch (kind) {
+    case OptionKind::kFlag:
+      return "flag";
+    case OptionKind::kWholeNumber:
+      return "number";
+    case OptionKind::kPlaceLetter:
+      return "place";
+    case OptionKind::kBase:
+      break;
+  }
+  return "base";
+}
+
+// The panel's text: its lines joined by line breaks.
+std::string PanelText(const std::vector<Text>& lines) {
+  std::string text;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) text += '\n';
+    text += ToUtf8(lines[k]);
+  }
+  return text;
+}
+
+// The options by jelk-cli's names; an unknown name throws an Error.
+SolveOptions ReadOptions(const val& given) {
+  SolveOptions options;
+  const val names = val::global("Object").call<val>("keys", given);
+  for (const std::string& name : emscripten::vecFromJSArray<std::string>(names)) {
+    const OptionSpec* found = nullptr;
+    for (const OptionSpec& spec : OptionTable()) {
+      if (!spec.flag.empty() && spec.flag == name) found = &spec;
+    }
+    if (found == nullptr) val::global("Error").new_("jelk: unknown option " + name).throw_();
+    options.*found->field = FromUtf8(val::global("String")(given[name]).as<std::string>());
+  }
+  return options;
+}
+
+// solve(equation, options): options holds option texts by jelk-cli's names
+// without "--", as {"final-places": "5"}; what it leaves out keeps its
+// default. Gives {kind: "lines", text} with the panel's text, or
+// {kind: "message" or "stop", message} with the text for the "Feilmelding"
+// box.
+val Solve(const std::string& equation, const val& options) {
+  const SolveOutcome outcome = SolveEquation(FromUtf8(equation), ReadOptions(options));
+  val result = val::object();
+  result.set("kind", std::string(KindName(outcome.kind)));
+  if (outcome.kind == SolveOutcome::Kind::kLines) {
+    result.set("text", PanelText(outcome.lines));
+  } else {
+    result.set("message", ToUtf8(outcome.message));
+  }
+  return result;
+}
+
+// optionTable(): the options area's rows, each {flag, label, block, default,
+// kind}, in the table's order; the base fields have an empty flag.
+val OptionRows() {
+  val rows = val::array();
+  for (const OptionSpec& spec : OptionTable()) {
+    val row = val::object();
+    row.set("flag", std::string(spec.flag));
+    row.set("label", ToUtf8(spec.label));
+    row.set("block", ToUtf8(spec.block));
+    row.set("default", ToUtf8(spec.defaultText));
+    row.set("kind", std::string(KindName(spec.kind)));
+    rows.call<void>("push", row);
+  }
+  return rows;
+}
+
+}  // namespace
+}  // namespace jelk
+
+EMSCRIPTEN_BINDINGS(jelk) {
+  emscripten::function("solve", &jelk::Solve);
+  emscripten::function("optionTable", &jelk::OptionRows);
+}

@@ -1,0 +1,33 @@
+# The build under emscripten (emcmake cmake): the core, jelk-cli and the unit
+# tests compiled to WebAssembly and run under Node, and the page's module.
+# Only what runs there is built: no window, benchmarks, installer or fuzzing.
+set(JELK_BUILD_WINDOW OFF CACHE BOOL "Build the Qt window Jelk" FORCE)
+set(JELK_BUILD_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
+set(JELK_BUILD_FUZZ OFF CACHE BOOL "Build the fuzz targets (clang only)" FORCE)
+
+# The budget's end leaves a solve as an exception: WebAssembly's own
+# exceptions carry it, smaller and faster than emulated ones. Without them the
+# module would abort there instead of giving the message.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+
+# Node runs the tests. emcmake's own emulator passes Node a flag that Node 20
+# rejects, and Node's fetch cannot read the .wasm beside the script.
+find_program(JELK_NODE node REQUIRED)
+set(JELK_NODE_RUN ${JELK_NODE} --no-experimental-fetch)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${JELK_NODE_RUN})
+
+# Google Test from Debian's source package, compiled here for WebAssembly.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(JELK_GTEST_SOURCE /usr/src/googletest CACHE PATH "Google Test's sources")
+add_subdirectory(${JELK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# A program run under Node ends with its exit code, its output flushed, and
+# reads and writes the machine's files.
+function(jelk_node_program target)
+  target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node)
+endfunction()
+
+# emscripten's linker runs Node scripts that need Debian's Node modules.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -1,0 +1,84 @@
+// The page's module under Node: what solve gives for each kind of outcome and
+// how it reads the options. JELK_MODULE names the built jelk_module.js.
+'use strict';
+
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+
+const modulePath = process.env.JELK_MODULE;
+// Node's fetch cannot read a file path, so the module is given its bytes.
+const jelk = require(modulePath)({
+  wasmBinary: fs.readFileSync(path.join(path.dirname(modulePath), 'jelk_module.wasm')),
+});
+
+test('lines: the panel text of the window, lines joined by line breaks', async () => {
+  const { solve } = await jelk;
+  const outcome = solve('x+3=5', {
+    'show-place-calculation': '0',
+    'show-tally-calculation': '0',
+  });
+  assert.deepStrictEqual(outcome, {
+    kind: 'lines',
+    text: [
+      'Jelk:', 'x+3=5', 'Utfall:', 'x=2.000', '', 'Skaping:', 'x+3=5', 'x=5-3', '',
+      'Regning:', 'x=', '5-3=', '2.000', '', 'Utfall:', 'x=2.000',
+    ].join('\n'),
+  });
+});
+
+test('options by jelk-cli name; those left out keep their defaults', async () => {
+  const { solve } = await jelk;
+  const quiet = { 'show-place-calculation': '0', 'show-tally-calculation': '0' };
+  assert.match(solve('x+3=5', quiet).text, /\nx=2\.000$/);
+  assert.match(solve('x+3=5', { ...quiet, 'final-places': '5' }).text, /\nx=2\.00000$/);
+  assert.match(solve('x=2·3', { ...quiet, 'keep-optional-signs': '1' }).text, /\n\+\(x\)=\+\(6\.000\)$/);
+  assert.match(solve('x = 1 + 1', {}).text, /^Jelk:\nx=1\+1\n/);
+});
+
+test('a message or a stop gives the text for the box and no lines', async () => {
+  const { solve } = await jelk;
+  const cases = [
+    ['x=y', 'message', 'Jelket skal minst ha ett innfallig kest.'],
+    ['x=2😀', 'message', 'Bruk kun tegnene; x0123456789.+-·:/\\=().'],
+    ['x=-8\\3', 'message', 'I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.'],
+    ['x=0.001:1', 'stop', 'Minstearten valgt for tilnærmingen er for stor.'],
+  ];
+  for (const [equation, kind, message] of cases) {
+    assert.deepStrictEqual(solve(equation, {}), { kind, message }, equation);
+  }
+});
+
+test('the budget ends a long solve with its message, and the module solves on', async () => {
+  const { solve } = await jelk;
+  const number = '7'.repeat(300);
+  assert.deepStrictEqual(solve(`x=${number}·${number}`, {}), {
+    kind: 'message',
+    message: 'I denne utgaven av jelkforskriften blir utregningen for lang.',
+  });
+  assert.strictEqual(solve('x+3=5', {}).kind, 'lines');
+});
+
+test('an option name that jelk-cli does not know is an error', async () => {
+  const { solve } = await jelk;
+  assert.throws(() => solve('x+3=5', { 'final-place': '5' }), /unknown option final-place/);
+  assert.throws(() => solve('x+3=5', { help: '1' }), /unknown option help/);
+});
+
+test('the options table for the options area', async () => {
+  const { optionTable } = await jelk;
+  const table = optionTable();
+  assert.deepStrictEqual(table.find((row) => row.flag === 'place-count'), {
+    flag: 'place-count',
+    label: 'Mengde arter',
+    block: 'Tilnærming ved deling:',
+    default: '3',
+    kind: 'number',
+  });
+  assert.deepStrictEqual(
+    table.filter((row) => row.kind === 'base').map((row) => [row.flag, row.label, row.default]),
+    [['', 'Grunntall', 'A'], ['', 'Grunntall', 'A']],
+  );
+  assert.strictEqual(new Set(table.map((row) => row.flag)).size, table.length - 1);
+});
