@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "messages/refusal.h"
 #include "options/solve_options.h"
 #include "text/text.h"
 
@@ -18,15 +19,16 @@ struct SolveOutcome {
   };
 
   Kind kind = Kind::kLines;
-  // The message to show once in the "Feilmelding" box (kMessage and kStop).
+  // The message to show once in the "Feilmelding" box (kMessage and kStop),
+  // and the refusal it is.
   Text message;
+  Refusal refusal = Refusal::kNone;
   // The lines the output panel shows (kLines): their display form with the
   // repetitive lines removed, or the raw working-form lines when the option
   // keepOptionalSigns is "1".
   std::vector<Text> lines;
 
-  static SolveOutcome Message(Text message);
-  static SolveOutcome Stop(Text message);
+  static SolveOutcome Refused(Refusal refusal, Kind kind = Kind::kMessage);
 };
 
 // Removes every blank " " and nothing else.

@@ -10,7 +10,7 @@
 
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
-#include "steps/step_test_support.h"
+#include "testing/step_test_support.h"
 
 namespace jelk {
 namespace {
