@@ -1,5 +1,6 @@
-// The division step: a short quotient with and without its trail, a long
-// quotient of twenty places, and a long walk up from a far smallest place.
+// The division step: a short quotient with and without its trail, long
+// quotients of twenty and two thousand places, two hundred places with the
+// trail, and a long walk up from a far smallest place.
 // The counter "work" is what the step counts on its budget.
 #include <benchmark/benchmark.h>
 
@@ -12,16 +13,18 @@ namespace {
 struct Quotient {
   Text a;
   Text b;
-  Text showAll = u"0";
+  Text showSteps = u"0";
   Text smallest = u"-2";
   Text placeCount = u"3";
   Text places = u"3";
+  Text showTrail = showSteps;
 };
 
 void RunDivision(benchmark::State& state, const Quotient& q) {
   RunCounted(state, [&](WorkBudget* budget) {
-    return DivideStep(q.a, q.b, u":", u"+", Text(), u"A", Text(), q.showAll, q.showAll, q.showAll,
-                      u"0", u"20", q.smallest, q.placeCount, q.places, u"3", u"0", nullptr, budget);
+    return DivideStep(q.a, q.b, u":", u"+", Text(), u"A", Text(), q.showSteps, q.showSteps,
+                      q.showTrail, u"0", u"20", q.smallest, q.placeCount, q.places, u"3", u"0",
+                      nullptr, budget);
   });
 }
 
@@ -33,6 +36,14 @@ void Divide1By7To20Places(benchmark::State& state) {
   RunDivision(state, {u"+1", u"+7", u"0", u"-2", u"20", u"20"});
 }
 
+void Divide1By7To2000Places(benchmark::State& state) {
+  RunDivision(state, {u"+1", u"+7", u"0", u"-2", u"2000", u"2000"});
+}
+
+void Divide1By7To200PlacesWithTrail(benchmark::State& state) {
+  RunDivision(state, {u"+1", u"+7", u"0", u"-2", u"200", u"200", u"1"});
+}
+
 void Divide1By3FromPlaceMinus1000(benchmark::State& state) {
   RunDivision(state, {u"+1", u"+3", u"0", u"-1000"});
 }
@@ -40,6 +51,8 @@ void Divide1By3FromPlaceMinus1000(benchmark::State& state) {
 BENCHMARK(Divide12By5);
 BENCHMARK(Divide12By5Shown);
 BENCHMARK(Divide1By7To20Places);
+BENCHMARK(Divide1By7To2000Places);
+BENCHMARK(Divide1By7To200PlacesWithTrail)->Unit(benchmark::kMillisecond);
 BENCHMARK(Divide1By3FromPlaceMinus1000);
 
 }  // namespace

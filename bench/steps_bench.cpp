@@ -44,6 +44,10 @@ void Multiply200By200Digits(benchmark::State& state) {
   RunStep(state, MultiplyStep, u"·", Operand(200, 5, 1), Operand(200, 6, 1), u"0");
 }
 
+void Multiply1000By1000Digits(benchmark::State& state) {
+  RunStep(state, MultiplyStep, u"·", Operand(1000, 9, 1), Operand(1000, 10, 1), u"0");
+}
+
 void Multiply12By12DigitsShown(benchmark::State& state) {
   RunStep(state, MultiplyStep, u"·", Operand(12, 7, 1), Operand(12, 8, 1), u"1");
 }
@@ -51,6 +55,7 @@ void Multiply12By12DigitsShown(benchmark::State& state) {
 BENCHMARK(Add1000Digits)->Unit(benchmark::kMillisecond);
 BENCHMARK(Subtract1000Digits)->Unit(benchmark::kMillisecond);
 BENCHMARK(Multiply200By200Digits)->Unit(benchmark::kMillisecond);
+BENCHMARK(Multiply1000By1000Digits)->Unit(benchmark::kMillisecond);
 BENCHMARK(Multiply12By12DigitsShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace

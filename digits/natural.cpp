@@ -75,22 +75,38 @@ Natural Difference(const Natural& a, const Natural& b) {
   return out;
 }
 
+namespace {
+
+// Four digits to a limb, the least significant limb first.
+std::vector<std::uint64_t> Limbs(const Natural& n) {
+  constexpr std::uint64_t kPlace[] = {1, 10, 100, 1000};
+  std::vector<std::uint64_t> limbs((n.size() + 3) / 4, 0);
+  for (std::size_t k = 0; k < n.size(); ++k) limbs[k / 4] += n[k] * kPlace[k % 4];
+  return limbs;
+}
+
+}  // namespace
+
 Natural Product(const Natural& a, const Natural& b) {
   if (a.empty() || b.empty()) return {};
-  // Column sums first, carried once at the end: a column holds at most
-  // 81 · min(|a|, |b|), far inside 64 bits.
-  std::vector<std::uint64_t> columns(a.size() + b.size(), 0);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::uint64_t digit = a[i];
+  // Schoolbook on limbs of four digits, a sixteenth of the digit products;
+  // the column sums are carried once at the end: a column holds at most
+  // 9999² · min(|a|, |b|) / 4, far inside 64 bits.
+  const std::vector<std::uint64_t> x = Limbs(a);
+  const std::vector<std::uint64_t> y = Limbs(b);
+  std::vector<std::uint64_t> columns(x.size() + y.size(), 0);
+  for (std::size_t i = 0; i < x.size(); ++i) {
     std::uint64_t* column = columns.data() + i;
-    for (std::size_t j = 0; j < b.size(); ++j) column[j] += digit * b[j];
+    for (std::size_t j = 0; j < y.size(); ++j) column[j] += x[i] * y[j];
   }
-  Natural out(columns.size(), 0);
+  Natural out(4 * columns.size(), 0);
   std::uint64_t carry = 0;
   for (std::size_t k = 0; k < columns.size(); ++k) {
     carry += columns[k];
-    out[k] = static_cast<std::uint8_t>(carry % 10);
-    carry /= 10;
+    std::uint64_t limb = carry % 10000;
+    carry /= 10000;
+    for (std::size_t d = 0; d < 4; ++d, limb /= 10)
+      out[4 * k + d] = static_cast<std::uint8_t>(limb % 10);
   }
   Trim(out);
   return out;

@@ -10,6 +10,7 @@ source ./scripts/common.sh
 
 jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" "${JELK_WEB_PACKAGES[@]}" \
   "${JELK_WEB_TEST_PACKAGES[@]}"
+command -v npm > /dev/null || jelk_install_packages npm
 # Of the native build the comparisons need only jelk-cli and the golden runner.
 jelk_configure
 cmake --build "$JELK_BUILD_DIR" --target jelk-cli jelk_end_to_end_tests

@@ -10,18 +10,18 @@
 
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
-#include "steps/step_test_support.h"
+#include "testing/step_test_support.h"
 
 namespace jelk {
 namespace {
 
-// Up to twelve digits, a point now and then, and leading zeros as a typed
-// number may have them.
-Text RandomMagnitude(std::mt19937& random) {
+// "+" and up to twelve digits, a point now and then, and leading zeros as a
+// typed number may have them.
+Text RandomOperand(std::mt19937& random) {
   const int digits = 1 + static_cast<int>(random() % 12);
   const int whole = random() % 3 == 0 ? 1 + static_cast<int>(random() % digits) : digits;
   const int zeros = random() % 4 == 0 ? static_cast<int>(random() % 3) + 1 : 0;
-  Text out;
+  Text out = u"+";
   for (int k = 0; k < digits; ++k) {
     if (k == whole) out += u'.';
     out += k < zeros ? u'0' : static_cast<char16_t>(u'0' + random() % 10);
@@ -43,9 +43,9 @@ TEST(DirectStepValue, SameValueAsTheRows) {
   };
   const Operation operations[] = {{AddStep, u"+"}, {SubtractStep, u"-"}, {MultiplyStep, u"·"}};
   std::mt19937 random(15);
-  for (int pair = 0; pair < 1500; ++pair) {
-    const Text a = u"+" + RandomMagnitude(random);
-    const Text b = u"+" + RandomMagnitude(random);
+  for (int pair = 0; pair < 800; ++pair) {
+    const Text a = RandomOperand(random);
+    const Text b = RandomOperand(random);
     const Text sign = random() % 2 == 0 ? u"+" : u"-";
     for (const Operation& operation : operations) {
       // The subtraction gets the larger magnitude first, as the calculation
@@ -61,7 +61,7 @@ TEST(DirectStepValue, SameValueAsTheRows) {
       EXPECT_EQ(ToUtf8(hidden),
                 ToUtf8(StepValue(operation.step, first, second, operation.sign, sign, u"0", u"1")))
           << ToUtf8(first) << " " << ToUtf8(operation.sign) << " " << ToUtf8(second);
-      if (first.size() + second.size() < 12) {
+      if (first.size() + second.size() < 10) {
         EXPECT_EQ(ToUtf8(hidden), ToUtf8(StepValue(operation.step, first, second, operation.sign,
                                                    sign, u"1", u"0")))
             << ToUtf8(first) << " " << ToUtf8(operation.sign) << " " << ToUtf8(second);

@@ -219,8 +219,18 @@ test('the page in Chromium', async (t) => {
       assert.strictEqual((await page.$$('.about')).length, 1);
     });
 
-    await t.test('once loaded, the page solves without the network', async () => {
+    await t.test('the page can be installed: its manifest and service worker', async () => {
       await page.evaluate(() => navigator.serviceWorker.ready);
+      const client = await page.createCDPSession();
+      const manifest = await client.send('Page.getAppManifest');
+      assert.deepStrictEqual(manifest.errors, []);
+      assert.strictEqual(JSON.parse(manifest.data).name, 'Jelk');
+      const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+      assert.deepStrictEqual(installabilityErrors, []);
+      await client.detach();
+    });
+
+    await t.test('once loaded, the page solves without the network', async () => {
       await page.setOfflineMode(true);
       await page.reload({ waitUntil: 'load' });
       await setEquation('x=5-7');
