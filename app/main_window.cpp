@@ -236,7 +236,7 @@ void TForm1::BuildOptionsArea() {
     if (place.box != nullptr) {
       control = this->*place.box = AddCheckBox(OptionsArea, FromTable(option.label),
                                                QRect(position, QSize(place.width, place.height)),
-                                               option.defaultText == u"1");
+                                               ReadFlag(option.defaultText));
     } else {
       AddLabel(OptionsArea, FromTable(option.label), at(place.labelLeft, place.labelTop));
       control = this->*place.edit =

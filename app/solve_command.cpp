@@ -16,24 +16,20 @@
 namespace jelk {
 namespace {
 
-constexpr char16_t kTooLong[] = u"I denne utgaven av jelkforskriften blir utregningen for lang.";
-
 // The phases after the checks, on an equation that passed them.
 SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, WorkBudget& budget) {
   const Text workingForm = BuildWorkingForm(e);
-  if (Text message = CheckWorkingForm(workingForm); !message.empty()) {
-    return SolveOutcome::Message(std::move(message));
+  if (const Refusal refusal = FindWorkingFormRefusal(workingForm); refusal != Refusal::kNone) {
+    return SolveOutcome::Refused(refusal);
   }
   Rearrangement rearrangement = Rearrange(workingForm, &budget);
-  if (!rearrangement.message.empty()) {
-    return SolveOutcome::Message(std::move(rearrangement.message));
-  }
+  if (rearrangement.refusal != Refusal::kNone) return SolveOutcome::Refused(rearrangement.refusal);
   Calculation calculation = Calculate(rearrangement.lines.back(), options, &budget);
   switch (calculation.kind) {
     case Calculation::Kind::kMessage:
-      return SolveOutcome::Message(std::move(calculation.message));
+      return SolveOutcome::Refused(calculation.refusal);
     case Calculation::Kind::kStop:
-      return SolveOutcome::Stop(std::move(calculation.message));
+      return SolveOutcome::Refused(calculation.refusal, SolveOutcome::Kind::kStop);
     case Calculation::Kind::kDone:
       break;
   }
@@ -54,17 +50,11 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
 
 }  // namespace
 
-SolveOutcome SolveOutcome::Message(Text message) {
+SolveOutcome SolveOutcome::Refused(Refusal refusal, Kind kind) {
   SolveOutcome outcome;
-  outcome.kind = Kind::kMessage;
-  outcome.message = std::move(message);
-  return outcome;
-}
-
-SolveOutcome SolveOutcome::Stop(Text message) {
-  SolveOutcome outcome;
-  outcome.kind = Kind::kStop;
-  outcome.message = std::move(message);
+  outcome.kind = kind;
+  outcome.refusal = refusal;
+  outcome.message = Text(RefusalText(refusal));
   return outcome;
 }
 
@@ -77,15 +67,15 @@ Text RemoveBlanks(const Text& equation) {
 SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
                            std::uint64_t workBudget) {
   const Text e = RemoveBlanks(equation);
-  if (e.size() > kLongestEquation) return SolveOutcome::Message(kTooLong);
-  if (Text message = CheckEquation(e); !message.empty()) {
-    return SolveOutcome::Message(std::move(message));
+  if (e.size() > kLongestEquation) return SolveOutcome::Refused(Refusal::kTooLong);
+  if (const Refusal refusal = FindBrokenRule(e); refusal != Refusal::kNone) {
+    return SolveOutcome::Refused(refusal);
   }
   WorkBudget budget(workBudget);
   try {
     return SolveCheckedEquation(e, options, budget);
   } catch (const WorkBudgetExceeded&) {
-    return SolveOutcome::Message(kTooLong);
+    return SolveOutcome::Refused(Refusal::kTooLong);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "messages/refusal.h"
 #include "options/solve_options.h"
 #include "text/text.h"
 
@@ -18,28 +19,30 @@ struct SolveOutcome {
   };
 
   Kind kind = Kind::kLines;
-  // The message to show once in the "Feilmelding" box (kMessage and kStop).
+  // The message to show once in the "Feilmelding" box (kMessage and kStop),
+  // and the refusal it is.
   Text message;
+  Refusal refusal = Refusal::kNone;
   // The lines the output panel shows (kLines): their display form with the
   // repetitive lines removed, or the raw working-form lines when the option
   // keepOptionalSigns is "1".
   std::vector<Text> lines;
 
-  static SolveOutcome Message(Text message);
-  static SolveOutcome Stop(Text message);
+  static SolveOutcome Refused(Refusal refusal, Kind kind = Kind::kMessage);
 };
 
 // Removes every blank " " and nothing else.
 Text RemoveBlanks(const Text& equation);
 
 // The work one solve may do, counted in characters written and read (the
-// display form's passes among them), in rows held by the steps (a fixed
-// number each) and in digit operations. A shown character costs about six
-// units (written raw, read by the display form, and the rows behind it), so
-// this ends a solve past about 15 million shown characters or some seconds of
-// work: the product of two 16-digit numbers with every line shown (13 MB,
-// 77 million units, about 100 MB of memory at its peak) solves, one of two
-// 17-digit numbers (98 million) does not; every benchmark case fits.
+// display form's passes among them), in rows held by the steps (a fixed charge
+// each, about their memory in characters) and in digit operations. A shown
+// character costs about six units (written raw, read by the display form, and
+// the rows behind it), so this ends a solve past about 15 million shown
+// characters or some seconds of work: the product of two 16-digit numbers with
+// every line shown (13 MB, 77 million units, about 100 MB of memory at its
+// peak) solves, one of two 17-digit numbers (98 million) does not; every
+// benchmark case fits.
 inline constexpr std::uint64_t kSolveWorkBudget = 90'000'000;
 
 // The longest equation solved, in characters after the blanks are removed:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "solve/x_plus_three_example.h"
+#include "testing/x_plus_three_example.h"
 
 namespace jelk {
 namespace {
@@ -200,6 +200,32 @@ TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde skapinger: 12"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde regninger: 3"), lines.end());
   EXPECT_EQ(lines.back(), u"+(5)");
+}
+
+// Each phase's refusal by identity, with its kind of outcome.
+TEST(SolveEquation, WhichRefusalEndedTheRun) {
+  SolveOptions unreadable;
+  unreadable.placeCount = u"0";
+  const struct {
+    const char16_t* equation;
+    SolveOptions options;
+    Refusal refusal;
+    SolveOutcome::Kind kind;
+  } cases[] = {
+      {u"x=y", SolveOptions(), Refusal::kNoDigitTerm, SolveOutcome::Kind::kMessage},
+      {u"x+1=", SolveOptions(), Refusal::kEmptySide, SolveOutcome::Kind::kMessage},
+      {u"2/x=8", SolveOptions(), Refusal::kUnknownAsExponent, SolveOutcome::Kind::kMessage},
+      {u"x=-8\\3", SolveOptions(), Refusal::kNegativeRoot, SolveOutcome::Kind::kMessage},
+      {u"x=12:5", unreadable, Refusal::kPlaceCount, SolveOutcome::Kind::kMessage},
+      {u"x=0.001:1", SolveOptions(), Refusal::kSmallestPlaceTooLarge, SolveOutcome::Kind::kStop},
+      {u"x=5", SolveOptions(), Refusal::kNone, SolveOutcome::Kind::kLines},
+  };
+  for (const auto& c : cases) {
+    const SolveOutcome outcome = SolveEquation(c.equation, c.options);
+    EXPECT_EQ(outcome.refusal, c.refusal) << ToUtf8(c.equation);
+    EXPECT_EQ(outcome.kind, c.kind) << ToUtf8(c.equation);
+    EXPECT_EQ(outcome.message, RefusalText(c.refusal)) << ToUtf8(c.equation);
+  }
 }
 
 // The work budget follows what a solve writes and the digit operations it

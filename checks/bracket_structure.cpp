@@ -89,30 +89,28 @@ Text OperationList(TextView group) {
 
 // Within one layer only additions and subtractions together, or only one of
 // the other operations, may stand.
-Text CheckOperationKinds(TextView operations) {
+Refusal CheckOperationKinds(TextView operations) {
   const auto holds = [operations](TextView set) {
     return operations.find_first_of(set) != TextView::npos;
   };
   if (holds(u"+-") && holds(u"·:/\\")) {
-    return u"Tillegging ogell fratrekking kan ikke stå sammen med andre gjerninger enn seg selv "
-           u"innbyrdes det samme laget.";
+    return Refusal::kMixedAddition;
   }
   if (holds(u"·") && holds(u"+-:/\\")) {
-    return u"Ganging kan ikke stå sammen med andre gjerningar enn seg selv innbyrdes det samme "
-           u"laget.";
+    return Refusal::kMixedMultiplication;
   }
   if (holds(u":") && holds(u"+-·/\\")) {
-    return u"Deling kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
+    return Refusal::kMixedDivision;
   }
   if (holds(u"/") && holds(u"+-·:\\")) {
-    return u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
+    return Refusal::kMixedPower;
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 // Check 17 on one side: every group of the side in parentheses, the deepest
 // layer first and each layer from left to right.
-Text CheckLayersOfSide(TextView side) {
+Refusal CheckLayersOfSide(TextView side) {
   const Text a = Joined({u"(", side, u")"});
   const BracketPairs pairs = PairedBrackets(a);
   std::vector<std::vector<std::size_t>> groups_by_layer(1);
@@ -125,22 +123,22 @@ Text CheckLayersOfSide(TextView side) {
   }
   for (std::size_t layer = groups_by_layer.size() - 1; layer >= 1; --layer) {
     for (const std::size_t k : groups_by_layer[layer]) {
-      Text message = CheckOperationKinds(OperationList(MaskedGroup(a, pairs, k)));
-      if (!message.empty()) return message;
+      const Refusal r = CheckOperationKinds(OperationList(MaskedGroup(a, pairs, k)));
+      if (r != Refusal::kNone) return r;
     }
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 }  // namespace
 
-Text CheckBracketStructure(const Text& equation) {
-  if (HasDoubleParentheses(equation)) return u"Jelket kan ikke inneholde tvefoldige parenteser.";
+Refusal CheckBracketStructure(const Text& equation) {
+  if (HasDoubleParentheses(equation)) return Refusal::kDoubleParentheses;
   for (const TextView side : SidesUnknownFirst(equation)) {
     if (side.empty()) continue;
-    if (Text message = CheckLayersOfSide(side); !message.empty()) return message;
+    if (const Refusal r = CheckLayersOfSide(side); r != Refusal::kNone) return r;
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 }  // namespace jelk

@@ -2,15 +2,16 @@
 
 namespace jelk {
 
-Text CheckEquation(const Text& equation) {
-  using CheckGroup = Text (*)(const Text&);
+Refusal FindBrokenRule(const Text& equation) {
+  using CheckGroup = Refusal (*)(const Text&);
   const CheckGroup groups[] = {CheckCountsAndCharacters, CheckSignsPointsAndEnds,
                                CheckParenthesisNeighbours, CheckBracketStructure};
   for (const CheckGroup group : groups) {
-    Text message = group(equation);
-    if (!message.empty()) return message;
+    if (const Refusal refusal = group(equation); refusal != Refusal::kNone) return refusal;
   }
-  return Text();
+  return Refusal::kNone;
 }
+
+Text CheckEquation(const Text& equation) { return Text(RefusalText(FindBrokenRule(equation))); }
 
 }  // namespace jelk

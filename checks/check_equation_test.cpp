@@ -80,7 +80,28 @@ TEST(CheckCountsAndCharacters, FirstSixChecks) {
       {u"x+1=", u""},
       {u"x=2·3:4/5\\6-7", u""},
   };
-  ExpectMessages(CheckCountsAndCharacters, cases);
+  ExpectMessages([](const Text& e) { return Text(RefusalText(CheckCountsAndCharacters(e))); },
+                 cases);
+}
+
+// Which rule fired, by identity: rules that share a wording stay apart.
+TEST(FindBrokenRule, TheRuleThatFired) {
+  const std::pair<const char16_t*, Refusal> cases[] = {
+      {u"x=2", Refusal::kNone},
+      {u"x==2", Refusal::kOneEquals},
+      {u"x=.5", Refusal::kPointFirst},
+      {u"x=(2)", Refusal::kNumberInParentheses},
+      {u"x=((2+3))", Refusal::kDoubleParentheses},
+      {u"x=2+3·4", Refusal::kMixedAddition},
+      {u"x=(·2)", Refusal::kParenthesisLeftOfOperation},
+      {u"x=2+()", Refusal::kParenthesisRightOfOpening},
+      {u"x=(2+3)(4+5)", Refusal::kParenthesisLeftOfOpening},
+      {u"x=(2+3()", Refusal::kUnbalancedEquation},
+  };
+  for (const auto& [equation, refusal] : cases) {
+    EXPECT_EQ(FindBrokenRule(equation), refusal) << ToUtf8(equation);
+    EXPECT_EQ(CheckEquation(equation), RefusalText(refusal)) << ToUtf8(equation);
+  }
 }
 
 // Every listed case of the seventeen checks through the whole chain: the first

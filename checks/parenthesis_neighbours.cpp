@@ -27,52 +27,52 @@ bool OpensBeforeCloses(TextView side) {
 // One pass of check 13: the characters that may not stand left and right of
 // a middle character of the given set, each with its message.
 struct NeighbourRule {
-  TextView middle;
+  CharacterSet middle;
   char16_t left;
-  const char16_t* left_message;
+  Refusal left_refusal;
   char16_t right;
-  const char16_t* right_message;
+  Refusal right_refusal;
 };
 
 constexpr NeighbourRule kNeighbourRules[] = {
-    {kNumberCharacters, u')', u"Alltid `(` dersom parentes står til venstre for tall.", u'(',
-     u"Alltid `(` dersom parentes står til høyre for tall."},
-    {u"·:/\\", u'(', u"Alltid `(` dersom parentes står til venstre for gjerning.", u')',
-     u"Alltid `(` dersom parentes står til høyre for gjerning."},
-    {u"(", u')', u"Alltid `(` dersom parentes står til venstre for `(`.", u')',
-     u"Alltid `(` dersom parentes står til høyre for `(`."},
-    {u")", u'(', u"Alltid `(` dersom parentes står til venstre for `(`.", u'(',
-     u"Alltid `(` dersom parentes står til høyre for `)`."},
+    {kNumberCharacterSet, u')', Refusal::kParenthesisLeftOfNumber, u'(',
+     Refusal::kParenthesisRightOfNumber},
+    {CharacterSet(u"·:/\\"), u'(', Refusal::kParenthesisLeftOfOperation, u')',
+     Refusal::kParenthesisRightOfOperation},
+    {CharacterSet(u"("), u')', Refusal::kParenthesisLeftOfOpening, u')',
+     Refusal::kParenthesisRightOfOpening},
+    {CharacterSet(u")"), u'(', Refusal::kParenthesisLeftOfClosing, u'(',
+     Refusal::kParenthesisRightOfClosing},
 };
 
 // Check 13: each pass runs over the inner positions to its end before the
 // next pass starts, so an earlier pass decides the message.
-Text CheckNeighbours(TextView e) {
+Refusal CheckNeighbours(TextView e) {
   const Position n = static_cast<Position>(e.size());
   for (const NeighbourRule& rule : kNeighbourRules) {
     for (Position i = 2; i <= n - 1; ++i) {
-      if (!IsOneOf(CharAt(e, i), rule.middle)) continue;
-      if (CharAt(e, i - 1) == rule.left) return rule.left_message;
-      if (CharAt(e, i + 1) == rule.right) return rule.right_message;
+      if (!rule.middle.Has(CharAt(e, i))) continue;
+      if (CharAt(e, i - 1) == rule.left) return rule.left_refusal;
+      if (CharAt(e, i + 1) == rule.right) return rule.right_refusal;
     }
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 // Check 14: no number alone in parentheses, and the x never part of a longer
 // number.
-Text CheckNumbers(TextView e) {
+Refusal CheckNumbers(TextView e) {
   for (const Run& run : FindRuns(kNumberCharacters, e, true)) {
     const Position first = static_cast<Position>(run.start) + 1;
     const Position last = first + static_cast<Position>(run.length) - 1;
     if (CharAt(e, first - 1) == u'(' && CharAt(e, last + 1) == u')') {
-      return u"Det skal ikke være parentes kring tall.";
+      return Refusal::kNumberInParentheses;
     }
     if (run.length > 1 && e.substr(run.start, run.length).find(u'x') != TextView::npos) {
-      return u"Virkerer kan ikke brukes som enkelttal i tall.";
+      return Refusal::kUnknownInNumber;
     }
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 // Check 15: a side made of one signed term, as in (+5) or -(-2.5).
@@ -87,17 +87,17 @@ bool IsSingleTermInParentheses(TextView side) {
 
 }  // namespace
 
-Text CheckParenthesisNeighbours(const Text& equation) {
+Refusal CheckParenthesisNeighbours(const Text& equation) {
   const Sides sides = SplitAtEquals(equation);
   if (!OpensBeforeCloses(sides.left) || !OpensBeforeCloses(sides.right)) {
-    return u"Alltid skal `(` stå før `)` i halvjelk.";
+    return Refusal::kCloseBeforeOpen;
   }
-  if (Text message = CheckNeighbours(equation); !message.empty()) return message;
-  if (Text message = CheckNumbers(equation); !message.empty()) return message;
+  if (const Refusal r = CheckNeighbours(equation); r != Refusal::kNone) return r;
+  if (const Refusal r = CheckNumbers(equation); r != Refusal::kNone) return r;
   if (IsSingleTermInParentheses(sides.left) || IsSingleTermInParentheses(sides.right)) {
-    return u"Det skal ikke være parentes kring halvjelk med kun ett kest.";
+    return Refusal::kSingleTermSide;
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 }  // namespace jelk

@@ -27,29 +27,29 @@ bool OperationsStandAlone(TextView e) {
 }
 
 // Check 8: every number has at most one point, neither first nor last.
-Text CheckPoints(TextView e) {
+Refusal CheckPoints(TextView e) {
   for (const Run& run : FindRuns(kNumberCharacters, e, true)) {
     const TextView number = e.substr(run.start, run.length);
-    if (number.front() == u'.') return u"Stikket skal ikke stå først i tall.";
-    if (number.back() == u'.') return u"Stikket skal ikke stå sist i tall.";
-    if (CountOf(number, u'.') > 1) return u"Det skal kun være ett stikk i tall.";
+    if (number.front() == u'.') return Refusal::kPointFirst;
+    if (number.back() == u'.') return Refusal::kPointLast;
+    if (CountOf(number, u'.') > 1) return Refusal::kTwoPoints;
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 // Check 9: each side begins with a sign, a number or "(" and ends with a
 // number or ")". The side with the x decides when both are faulty.
-Text CheckSideEnds(TextView e) {
+Refusal CheckSideEnds(TextView e) {
   for (const TextView side : SidesUnknownFirst(e)) {
     if (side.empty()) continue;
     if (!IsOneOf(side.front(), u"+-(0123456789x")) {
-      return u"Ejom, tall eller begynnelsesparentes skal stå først i halvjelk.";
+      return Refusal::kSideStart;
     }
     if (!IsOneOf(side.back(), u")0123456789x")) {
-      return u"Tall eller endelsesparentes skal stå sist i halvjelk.";
+      return Refusal::kSideEnd;
     }
   }
-  return Text();
+  return Refusal::kNone;
 }
 
 // Check 10: at most one sign between two opening parentheses.
@@ -82,15 +82,15 @@ bool OneSignBeforeFirstTerms(TextView e) {
 
 }  // namespace
 
-Text CheckSignsPointsAndEnds(const Text& equation) {
+Refusal CheckSignsPointsAndEnds(const Text& equation) {
   if (!OperationsStandAlone(equation)) {
-    return u"Hver gjerning skal stå for seg selv, men kan ha et ejomtegn på høyresiden.";
+    return Refusal::kOperationNotAlone;
   }
-  if (Text message = CheckPoints(equation); !message.empty()) return message;
-  if (Text message = CheckSideEnds(equation); !message.empty()) return message;
-  if (!OneSignBetweenOpenings(equation)) return u"Kun ett ejom mellom begynnelsesparenteser.";
-  if (!OneSignBeforeFirstTerms(equation)) return u"Kun ett ejom fremfor første kest i lag.";
-  return Text();
+  if (const Refusal r = CheckPoints(equation); r != Refusal::kNone) return r;
+  if (const Refusal r = CheckSideEnds(equation); r != Refusal::kNone) return r;
+  if (!OneSignBetweenOpenings(equation)) return Refusal::kSignsBetweenOpenings;
+  if (!OneSignBeforeFirstTerms(equation)) return Refusal::kSignsBeforeFirstTerm;
+  return Refusal::kNone;
 }
 
 }  // namespace jelk

@@ -8,6 +8,9 @@ namespace jelk {
 
 inline constexpr TextView kDigitAlphabet = u"0123456789ABCDEFGHK";
 
+// The value of an operation that has none, such as a division by zero.
+inline constexpr TextView kNoResult = u"Ingen utfall.";
+
 // The value of one digit symbol, or -1 for a character that is none.
 int SymbolValue(char16_t symbol);
 // The symbol of a value from zero to eighteen.

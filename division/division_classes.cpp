@@ -58,7 +58,7 @@ Text ClassifyDivision(const Text& dividend, const Text& divisor, const Text& sig
     const char16_t product = SignProduct(s, a_sign, b_sign);
     return product == u'\0' ? Text() : Text(1, product) + u"0";
   }
-  if (b_zero) return u"Ingen utfall.";
+  if (b_zero) return Text(kNoResult);
   return u"Tilnærming";
 }
 

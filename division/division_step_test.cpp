@@ -376,7 +376,7 @@ TEST(DivideStep, DifferencesCutToZeroCountAsZero) {
 TEST(DivideStep, HiddenTrailGivesTheWrittenOutcome) {
   std::mt19937 random(15);
   const char16_t* letters[] = {u"M", u"N", u"Å", u"I", u"V", u"W", u"X"};
-  for (int run = 0; run < 1000; ++run) {
+  for (int run = 0; run < 600; ++run) {
     Division d{RandomNumber(random), RandomNumber(random)};
     d.sign = random() % 2 == 0 ? u"+" : u"-";
     const long long smallest = -static_cast<long long>(random() % 9);

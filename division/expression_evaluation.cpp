@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "division/result_forming.h"
+#include "options/option_table.h"
 #include "steps/group_evaluation.h"
 
 namespace jelk {
@@ -91,8 +92,9 @@ Text EvaluateExpression(const Text& equation, const Text& base, const Text& plac
                         const Text& showTallyCalculation, WorkBudget* budget) {
   long long m = 0;
   ReadWholeNumber(places, m);
-  const Evaluation evaluation = EvaluateExpressionParts(
-      equation, base, m, showPlaceCalculation == u"1", showTallyCalculation == u"1", true, budget);
+  const Evaluation evaluation =
+      EvaluateExpressionParts(equation, base, m, ReadFlag(showPlaceCalculation),
+                              ReadFlag(showTallyCalculation), true, budget);
   return evaluation.value + u" " + evaluation.lines + u" " + DecimalText(evaluation.count);
 }
 

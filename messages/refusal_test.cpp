@@ -8,12 +8,19 @@ namespace jelk {
 namespace {
 
 TEST(RefusalText, EveryRefusalHasItsOwnText) {
+  EXPECT_EQ(RefusalText(Refusal::kNone), u"");
   std::set<TextView> texts;
-  for (std::size_t k = 0; k < kRefusalCount; ++k) {
-    const TextView text = RefusalText(static_cast<Refusal>(k));
+  for (std::size_t k = 1; k < kRefusalCount; ++k) {
+    const auto refusal = static_cast<Refusal>(k);
+    const TextView text = RefusalText(refusal);
     EXPECT_FALSE(text.empty()) << k;
-    EXPECT_TRUE(texts.insert(text).second) << k;
+    // One neighbour rule is worded as the one before it.
+    if (refusal != Refusal::kParenthesisLeftOfClosing) {
+      EXPECT_TRUE(texts.insert(text).second) << k;
+    }
   }
+  EXPECT_EQ(RefusalText(Refusal::kParenthesisLeftOfClosing),
+            RefusalText(Refusal::kParenthesisLeftOfOpening));
   EXPECT_EQ(RefusalText(Refusal::kSmallestPlaceTooLarge),
             u"Minstearten valgt for tilnærmingen er for stor.");
 }

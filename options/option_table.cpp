@@ -81,7 +81,7 @@ OptionValue ReadOption(const OptionSpec& spec, TextView text) {
   OptionValue value;
   switch (spec.kind) {
     case OptionKind::kFlag:
-      value.on = text == u"1";
+      value.on = ReadFlag(text);
       return value;
     case OptionKind::kBase:
       value.read = text == spec.defaultText;
@@ -102,6 +102,10 @@ OptionValue ReadOption(const SolveOptions& options, Text SolveOptions::*field) {
   return ReadOption(OptionOf(field), options.*field);
 }
 
-bool IsOn(const SolveOptions& options, Text SolveOptions::*field) { return options.*field == u"1"; }
+bool ReadFlag(TextView text) { return text == u"1"; }
+
+bool IsOn(const SolveOptions& options, Text SolveOptions::*field) {
+  return ReadFlag(options.*field);
+}
 
 }  // namespace jelk

@@ -56,6 +56,8 @@ struct OptionValue {
 OptionValue ReadOption(const OptionSpec& spec, TextView text);
 OptionValue ReadOption(const SolveOptions& options, Text SolveOptions::*field);
 
+// Whether a flag's text is on: "1" is, anything else is not.
+bool ReadFlag(TextView text);
 // Whether a flag of the options is on.
 bool IsOn(const SolveOptions& options, Text SolveOptions::*field);
 

@@ -1,26 +1,16 @@
 #include "solve/calculation.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "digits/digit_string.h"
-#include "digits/signed_operation.h"
 #include "division/division_step.h"
 #include "division/result_forming.h"
 #include "options/option_table.h"
 #include "solve/power_value.h"
 #include "steps/group_evaluation.h"
-#include "text/notation.h"
 
 namespace jelk {
 namespace {
-
-constexpr char16_t kNegativeRootMessage[] =
-    u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.";
-// Only a number side outside the working form's grammar gets this; the
-// rearrangement never hands one over.
-constexpr char16_t kUnreadableSideMessage[] =
-    u"I denne utgaven av jelkforskriften kan ikke dette halvjelket regnes ut.";
 
 const char16_t* Heading(char16_t operation) {
   switch (operation) {
@@ -64,7 +54,7 @@ class Calculator : public GroupWork {
         showTallies_(IsOn(options, &SolveOptions::showTallyCalculation)),
         showApproximation_(IsOn(options, &SolveOptions::showApproximation)) {}
 
-  Calculation Run(const Text& lastLine);
+  Calculation Evaluate(const Text& lastLine);
 
   void Write(Text line) override {
     Spend(budget_, line.size() + 1);
@@ -103,13 +93,11 @@ class Calculator : public GroupWork {
   void WriteList(TextView list) {
     for (TextView line : SplitFields(list, u'#')) Write(Text(line));
   }
-  bool Fail(Calculation::Kind kind, Text message) {
-    result_.kind = kind;
-    result_.message = std::move(message);
-    return false;
-  }
   bool Refuse(Calculation::Kind kind, Refusal refusal) {
-    return Fail(kind, Text(RefusalText(refusal)));
+    result_.kind = kind;
+    result_.refusal = refusal;
+    result_.message = Text(RefusalText(refusal));
+    return false;
   }
   // Reads an option where it is first used; a text that does not read ends
   // the calculation with its refusal.
@@ -128,10 +116,10 @@ class Calculator : public GroupWork {
   Calculation result_;
 };
 
-Calculation Calculator::Run(const Text& lastLine) {
+Calculation Calculator::Evaluate(const Text& lastLine) {
   const std::size_t equals = lastLine.find(u'=');
   if (equals == Text::npos) {
-    Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
+    Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
     return std::move(result_);
   }
   const Text xSide = lastLine.substr(0, equals);
@@ -140,7 +128,7 @@ Calculation Calculator::Run(const Text& lastLine) {
   Write(n + u"=");
 
   if (EvaluateGroups(n, *this) == GroupEnd::kUnreadable) {
-    Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
+    Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
   }
   if (result_.kind != Calculation::Kind::kDone) {
     result_.lines.clear();
@@ -157,7 +145,7 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
   const char16_t op = operation.Operation();
   if (op == u'/' || op == u'\\') {
     if (op == u'\\' && ReadFloatingValue(n.first) < 0) {
-      return Fail(Calculation::Kind::kMessage, kNegativeRootMessage);
+      return Refuse(Calculation::Kind::kMessage, Refusal::kNegativeRoot);
     }
     value = EvaluatePower(n.first, op, n.second);
     return true;
@@ -202,7 +190,7 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
     formed = FormFinalResult(value, places, IsOn(options_, &SolveOptions::roundFinal));
   }
   if (formed.size() < 2 || !IsOneOf(formed.front(), u"+-")) {
-    return Fail(Calculation::Kind::kMessage, kUnreadableSideMessage);
+    return Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
   }
   return true;
 }
@@ -210,7 +198,7 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 }  // namespace
 
 Calculation Calculate(const Text& lastLine, const SolveOptions& options, WorkBudget* budget) {
-  return Calculator(options, budget).Run(lastLine);
+  return Calculator(options, budget).Evaluate(lastLine);
 }
 
 }  // namespace jelk

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "messages/refusal.h"
 #include "options/solve_options.h"
 #include "text/text.h"
 #include "text/work_budget.h"
@@ -23,6 +24,8 @@ struct Calculation {
   long long count = 0;      // "Mengde regninger"
   Text resultLine;          // the x side, "=" and the last line
   Text message;
+  Refusal refusal = Refusal::kNone;  // the message by identity; a side outside the
+                                     // working form's grammar is kUnreadableSide
 };
 
 // Evaluates the number side of a line +(x)=N. Every line written is spent on

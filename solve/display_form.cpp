@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "options/option_table.h"
+
 namespace jelk {
 namespace {
 
@@ -182,7 +184,7 @@ Text DisplayForm(const Text& line) { return DropOptionalParentheses(DropOptional
 
 std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns,
                                   WorkBudget* budget) {
-  if (keepOptionalSigns == u"1") return rawLines;
+  if (ReadFlag(keepOptionalSigns)) return rawLines;
   for (Text& line : rawLines) {
     Spend(budget, line.size());
     line = ShowLine(line);

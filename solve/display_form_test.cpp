@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solve/x_plus_three_example.h"
+#include "testing/x_plus_three_example.h"
 
 namespace jelk {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "testing/bracket_table_texts.h"
 #include "text/bracket_table.h"
 
 namespace jelk {

@@ -9,11 +9,12 @@
 #include <string>
 #include <system_error>
 
+#include "digits/digit_string.h"
+
 namespace jelk {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr char16_t kNoResult[] = u"Ingen utfall.";
 
 // Digits before the point, leading zeros not counted.
 std::size_t WholeDigits(const std::string& magnitude) {
@@ -128,9 +129,9 @@ Text EvaluatePower(const Text& first, char16_t operation, const Text& second) {
   const double exponent =
       operation == u'\\' ? 1.0 / ReadFloatingValue(second) : ReadFloatingValue(second);
   // A zeroth root has no finite exponent and so no result.
-  if (std::isnan(base) || !std::isfinite(exponent)) return kNoResult;
+  if (std::isnan(base) || !std::isfinite(exponent)) return Text(kNoResult);
   const double value = std::pow(base, exponent);
-  if (!std::isfinite(value)) return kNoResult;
+  if (!std::isfinite(value)) return Text(kNoResult);
   return WriteFloatingValue(value);
 }
 

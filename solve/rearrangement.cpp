@@ -12,17 +12,8 @@ namespace {
 
 constexpr TextView kSumOperations = u"+-";
 
-constexpr char16_t kUnknownAsExponent[] =
-    u"I denne utgaven av jelkforskriften kan ikke nufen være en opphøyer.";
-constexpr char16_t kUnknownAsRootIndex[] =
-    u"I denne utgaven av jelkforskriften kan ikke nufen være en nedhøyer.";
-constexpr char16_t kOneDivisionInLayer[] =
-    u"I denne utgaven av jelkforskriften kan det bare være én deling, opphøying eller "
-    u"nedhøying i laget med nufen.";
 // For a line whose x side cannot be taken apart group by group: the pass would
 // not bring the unknown nearer to standing alone.
-constexpr char16_t kUnknownNotIsolated[] =
-    u"I denne utgaven av jelkforskriften kan ikke nufen skilles ut av dette jelket.";
 
 bool IsSign(char16_t c) { return IsOneOf(c, kSigns); }
 
@@ -91,14 +82,14 @@ char16_t KindOf(const std::vector<Child>& children) {
   return first;
 }
 
-// The x side and the number side of one pass, or the message that ends the run.
+// The x side and the number side of one pass, or the refusal that ends the run.
 struct Move {
   Text x;
   Text number;
-  Text message;
+  Refusal refusal = Refusal::kNone;
 };
 
-Move Refuse(TextView message) { return Move{Text(), Text(), Text(message)}; }
+Move Refuse(Refusal refusal) { return Move{Text(), Text(), refusal}; }
 
 // A sum: every moved child joins the number side with the inverse operation.
 Move MoveSummands(char16_t s, const std::vector<Child>& children, std::size_t xChild,
@@ -129,17 +120,17 @@ Move MoveFactors(char16_t s, const std::vector<Child>& children, std::size_t xCh
     factors += children[k].group;
   }
   if (children.size() > 2) factors = u"(" + factors + u")";
-  return Move{s + children[xChild].group, u"+(" + n + u":+" + factors + u")", Text()};
+  return Move{s + children[xChild].group, u"+(" + n + u":+" + factors + u")"};
 }
 
 // A quotient, power or root of two children: the other child moves over with
 // the inverse operation, or the unknown's place in it ends the run.
 Move MoveOther(char16_t kind, char16_t s, const std::vector<Child>& children, std::size_t xChild,
                const Text& n) {
-  if (children.size() > 2) return Refuse(kOneDivisionInLayer);
+  if (children.size() > 2) return Refuse(Refusal::kOneDivisionInLayer);
   const Text& other = children[1 - xChild].group;
   const bool xFirst = xChild == 0;
-  Move move{s + children[xChild].group, Text(), Text()};
+  Move move{s + children[xChild].group, Text()};
   if (kind == u':') {
     if (!xFirst) {
       move.number = u"+(" + other + u":" + n + u")";
@@ -149,10 +140,10 @@ Move MoveOther(char16_t kind, char16_t s, const std::vector<Child>& children, st
       move.number = u"+(" + n + u"·+" + other + u")";
     }
   } else if (kind == u'/') {
-    if (!xFirst) return Refuse(kUnknownAsExponent);
+    if (!xFirst) return Refuse(Refusal::kUnknownAsExponent);
     move.number = u"+(" + n + u"\\" + other + u")";
   } else {
-    if (!xFirst) return Refuse(kUnknownAsRootIndex);
+    if (!xFirst) return Refuse(Refusal::kUnknownAsRootIndex);
     move.number = u"+(" + n + u"/" + other + u")";
   }
   return move;
@@ -163,14 +154,14 @@ Move MoveOther(char16_t kind, char16_t s, const std::vector<Child>& children, st
 Move MoveChildren(char16_t s, const Text& g, const Text& n) {
   const std::vector<Child> children = ListChildren(g);
   if (children.empty()) {
-    if (g != u"(x)") return Refuse(kUnknownNotIsolated);
-    return Move{s + g, n, Text()};
+    if (g != u"(x)") return Refuse(Refusal::kUnknownNotIsolated);
+    return Move{s + g, n};
   }
   std::size_t xChild = 0;
   while (xChild < children.size() && children[xChild].group.find(u'x') == Text::npos) ++xChild;
   const char16_t kind = KindOf(children);
   if (xChild == children.size() || !IsReadable(children) || kind == u'\0') {
-    return Refuse(kUnknownNotIsolated);
+    return Refuse(Refusal::kUnknownNotIsolated);
   }
   if (kind == u'+') return MoveSummands(s, children, xChild, n);
   if (kind == u'·') return MoveFactors(s, children, xChild, n);
@@ -294,9 +285,10 @@ bool SplitSides(const Text& line, Sides& sides) {
   return true;
 }
 
-Rearrangement Refused(TextView message) {
+Rearrangement Refused(Refusal refusal) {
   Rearrangement refused;
-  refused.message = Text(message);
+  refused.refusal = refusal;
+  refused.message = Text(RefusalText(refusal));
   return refused;
 }
 
@@ -306,7 +298,7 @@ Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget) {
   LineList list(workingForm, budget);
   while (!IsIsolated(list.Last())) {
     Sides sides;
-    if (!SplitSides(list.Last(), sides)) return Refused(kUnknownNotIsolated);
+    if (!SplitSides(list.Last(), sides)) return Refused(Refusal::kUnknownNotIsolated);
     const char16_t s = sides.x.front();
     const Text g = sides.x.substr(1);
     if (s + g == u"+(x)") {
@@ -314,16 +306,16 @@ Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget) {
       break;
     }
     const Move move = MoveChildren(s, g, sides.number);
-    if (!move.message.empty()) return Refused(move.message);
+    if (move.refusal != Refusal::kNone) return Refused(move.refusal);
     Text line = move.x + u"=" + move.number;
     list.AppendUnlessWritten(line);
-    if (!MergeLeadingSigns(line, list)) return Refused(kUnknownNotIsolated);
+    if (!MergeLeadingSigns(line, list)) return Refused(Refusal::kUnknownNotIsolated);
     MergeInnerSigns(line, list);
     MoveNegativeSign(line, list);
     // Each pass takes the x side one layer apart; one that does not could
     // repeat for ever.
     if (!IsIsolated(line) && DepthOfUnknown(line) >= DepthOfUnknown(sides.x)) {
-      return Refused(kUnknownNotIsolated);
+      return Refused(Refusal::kUnknownNotIsolated);
     }
   }
   return list.Take();

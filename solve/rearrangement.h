@@ -4,15 +4,17 @@
 
 #include <vector>
 
+#include "messages/refusal.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
 namespace jelk {
 
 struct Rearrangement {
-  std::vector<Text> lines;  // the list; its first line is the working form
-  long long count = 0;      // lines appended after the first
-  Text message;             // non-empty: the run ends with it
+  std::vector<Text> lines;           // the list; its first line is the working form
+  long long count = 0;               // lines appended after the first
+  Text message;                      // non-empty: the run ends with it
+  Refusal refusal = Refusal::kNone;  // the same by identity
 };
 
 // Rearranges a working form until its line begins with +(x). Every line

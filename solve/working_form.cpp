@@ -10,13 +10,6 @@
 namespace jelk {
 namespace {
 
-constexpr char16_t kEmptySide[] =
-    u"I denne utgaven av jelkforskriften kan ikke et halvjelk være tomt.";
-constexpr char16_t kMissingOperation[] =
-    u"I denne utgaven av jelkforskriften skal det stå en gjerning mellom tall og parentes.";
-constexpr char16_t kStrayOperation[] =
-    u"I denne utgaven av jelkforskriften skal hver gjerning stå mellom to kest eller parenteser.";
-
 // The brackets of a text as a chain from which matched pairs are taken out.
 // Only brackets are ever removed, so the distance between two neighbouring
 // brackets that remain is one more than the other characters between them,
@@ -182,8 +175,8 @@ bool IsWellFormedWorkingForm(TextView w) {
         expect = Expect::kBodyStart;
         break;
       case Expect::kBodyStart:
-        if (IsOneOf(c, kNumberCharacters)) {
-          while (i < w.size() && IsOneOf(w[i], kNumberCharacters)) ++i;
+        if (kNumberCharacterSet.Has(c)) {
+          while (i < w.size() && kNumberCharacterSet.Has(w[i])) ++i;
           expect = Expect::kAfterItem;
         } else {
           expect = Expect::kGroup;
@@ -198,7 +191,7 @@ bool IsWellFormedWorkingForm(TextView w) {
           if (CharAt(w, static_cast<std::ptrdiff_t>(i) + 1) != u'=') return false;
           ++i;
           expect = Expect::kGroup;
-        } else if (IsOneOf(c, kOperationSigns)) {
+        } else if (kOperationSignSet.Has(c)) {
           ++i;
           expect = Expect::kGroup;
         } else {
@@ -210,11 +203,15 @@ bool IsWellFormedWorkingForm(TextView w) {
   return false;
 }
 
+Refusal FindWorkingFormRefusal(const Text& workingForm) {
+  if (workingForm.find(u"()") != Text::npos) return Refusal::kEmptySide;
+  if (workingForm.find(u")(") != Text::npos) return Refusal::kMissingOperation;
+  if (!IsWellFormedWorkingForm(workingForm)) return Refusal::kStrayOperation;
+  return Refusal::kNone;
+}
+
 Text CheckWorkingForm(const Text& workingForm) {
-  if (workingForm.find(u"()") != Text::npos) return kEmptySide;
-  if (workingForm.find(u")(") != Text::npos) return kMissingOperation;
-  if (!IsWellFormedWorkingForm(workingForm)) return kStrayOperation;
-  return Text();
+  return Text(RefusalText(FindWorkingFormRefusal(workingForm)));
 }
 
 }  // namespace jelk

@@ -4,6 +4,7 @@
 // calculation and the overview all read and write this notation.
 #pragma once
 
+#include "messages/refusal.h"
 #include "text/text.h"
 
 namespace jelk {
@@ -24,5 +25,6 @@ bool IsWellFormedWorkingForm(TextView workingForm);
 // side, a group directly beside a parenthesis, or an operation without a
 // group on each side of it), or the empty text.
 Text CheckWorkingForm(const Text& workingForm);
+Refusal FindWorkingFormRefusal(const Text& workingForm);
 
 }  // namespace jelk

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "solve/every_text_for_tests.h"
+#include "testing/every_text.h"
 
 namespace jelk {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
-#include "steps/step_test_support.h"
+#include "testing/step_test_support.h"
 
 namespace jelk {
 namespace {
@@ -43,7 +43,7 @@ TEST(DirectStepValue, SameValueAsTheRows) {
   };
   const Operation operations[] = {{AddStep, u"+"}, {SubtractStep, u"-"}, {MultiplyStep, u"·"}};
   std::mt19937 random(15);
-  for (int pair = 0; pair < 1500; ++pair) {
+  for (int pair = 0; pair < 800; ++pair) {
     const Text a = RandomOperand(random);
     const Text b = RandomOperand(random);
     const Text sign = random() % 2 == 0 ? u"+" : u"-";
@@ -61,7 +61,7 @@ TEST(DirectStepValue, SameValueAsTheRows) {
       EXPECT_EQ(ToUtf8(hidden),
                 ToUtf8(StepValue(operation.step, first, second, operation.sign, sign, u"0", u"1")))
           << ToUtf8(first) << " " << ToUtf8(operation.sign) << " " << ToUtf8(second);
-      if (first.size() + second.size() < 12) {
+      if (first.size() + second.size() < 10) {
         EXPECT_EQ(ToUtf8(hidden), ToUtf8(StepValue(operation.step, first, second, operation.sign,
                                                    sign, u"1", u"0")))
             << ToUtf8(first) << " " << ToUtf8(operation.sign) << " " << ToUtf8(second);

@@ -11,8 +11,6 @@
 namespace jelk {
 namespace {
 
-constexpr TextView kNoResult = u"Ingen utfall.";
-
 // A child of the group being evaluated: +(12.5) is the sign "+" and the
 // digits 12.5.
 struct Operand {

@@ -2,6 +2,7 @@
 // and the calculation lines out. The core calls the steps with their rows.
 #include <utility>
 
+#include "options/option_table.h"
 #include "steps/direct_value.h"
 #include "steps/operation_steps.h"
 
@@ -13,13 +14,14 @@ Text RunOnPlaceList(StepResult (*step)(StepTask), const Text& first, const Text&
                     const Text& showPlaceCalculation, const Text& showTallyCalculation,
                     const Text& base, WorkBudget* budget) {
   const char16_t op = step == AddRows ? u'+' : step == SubtractRows ? u'-' : u'·';
-  if (Text value; DirectStepValue(first, op, second, sign, showPlaceCalculation == u"1",
-                                  showTallyCalculation == u"1", base, budget, value)) {
+  const bool showPlace = ReadFlag(showPlaceCalculation);
+  const bool showTally = ReadFlag(showTallyCalculation);
+  if (Text value;
+      DirectStepValue(first, op, second, sign, showPlace, showTally, base, budget, value)) {
     return value + u" ";
   }
-  StepResult result =
-      step(StepTask{first, second, ReadPlaceRows(placeList, budget), operation, sign, base,
-                    showPlaceCalculation == u"1", showTallyCalculation == u"1", budget});
+  StepResult result = step(StepTask{first, second, ReadPlaceRows(placeList, budget), operation,
+                                    sign, base, showPlace, showTally, budget});
   // The lines can be long: the value goes in front of them in place.
   result.lines.insert(0, result.value + u" ");
   return std::move(result.lines);

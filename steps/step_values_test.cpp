@@ -8,7 +8,7 @@
 
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
-#include "steps/step_test_support.h"
+#include "testing/step_test_support.h"
 
 namespace jelk {
 namespace {

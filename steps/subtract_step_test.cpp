@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "steps/operation_steps.h"
-#include "steps/step_test_support.h"
+#include "testing/step_test_support.h"
 
 namespace jelk {
 namespace {

@@ -1,6 +1,6 @@
-// Bracket tables: the cell list of a text's brackets, column 1 the layer
-// (1 for an outermost pair), column 2 the position; and the groups of a layer
-// handed out from left to right.
+// The brackets of a text with their layers (1 for an outermost pair), and
+// their pairs. The bracket table as a cell list text, and the groups of a
+// layer handed out from it, serve the tests (testing/bracket_table_texts.h).
 #pragma once
 
 #include <cstddef>
@@ -10,10 +10,7 @@
 
 namespace jelk {
 
-Text BracketTable(TextView pair, TextView t);
 Text DeepestLayer(TextView pair, TextView t);
-Text GroupAtLayer(const Text& t, const Text& table, const Text& layer);
-Text DropGroupAtLayer(const Text& table, const Text& layer);
 
 // The same layers as data: one entry per bracket character, in order.
 struct Bracket {

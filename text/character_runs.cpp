@@ -1,7 +1,5 @@
 #include "text/character_runs.h"
 
-#include <array>
-
 namespace jelk {
 namespace {
 
@@ -17,25 +15,12 @@ Text JoinRuns(TextView set, TextView t, bool inside) {
 }  // namespace
 
 std::vector<Run> FindRuns(TextView set, TextView t, bool inside) {
-  // The checks run this over every character of an equation of any length:
-  // the set's characters below 128 are looked up, not searched for.
-  std::array<bool, 128> ascii{};
-  bool wide = false;
-  for (const char16_t c : set) {
-    if (c < ascii.size()) {
-      ascii[c] = c != u'\0';
-    } else {
-      wide = true;
-    }
-  }
-  const auto inSet = [&](char16_t c) {
-    return c < ascii.size() ? ascii[c] : wide && IsOneOf(c, set);
-  };
+  const CharacterSet members(set);
   std::vector<Run> runs;
   std::size_t i = 0;
   while (i < t.size()) {
     const std::size_t start = i;
-    while (i < t.size() && inSet(t[i]) == inside) ++i;
+    while (i < t.size() && members.Has(t[i]) == inside) ++i;
     if (i > start) runs.push_back(Run{start, i - start});
     ++i;  // the character that ended the run is dropped
   }

@@ -2,12 +2,37 @@
 // as run lists (each run followed by "#") or as decimal counts.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
 #include "text/text.h"
 
 namespace jelk {
+
+// A set of characters looked up rather than searched: the checks test every
+// character of an equation of any length against a few fixed sets. Like
+// IsOneOf, it never holds u'\0'.
+class CharacterSet {
+ public:
+  constexpr explicit CharacterSet(TextView members) : members_(members) {
+    for (const char16_t c : members) {
+      if (c < ascii_.size()) {
+        ascii_[c] = c != u'\0';
+      } else {
+        wide_ = true;
+      }
+    }
+  }
+  constexpr bool Has(char16_t c) const {
+    return c < ascii_.size() ? ascii_[c] : wide_ && IsOneOf(c, members_);
+  }
+
+ private:
+  TextView members_;
+  std::array<bool, 128> ascii_{};
+  bool wide_ = false;
+};
 
 Text RunsOf(TextView set, TextView t);
 Text CountRunsOf(TextView set, TextView t);

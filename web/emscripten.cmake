@@ -5,6 +5,10 @@ set(JELK_BUILD_WINDOW OFF CACHE BOOL "Build the Qt window Jelk" FORCE)
 set(JELK_BUILD_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
 set(JELK_BUILD_FUZZ OFF CACHE BOOL "Build the fuzz targets (clang only)" FORCE)
 
+# -O2 solves as fast as -O3 here with a .wasm 7% smaller; -Os halves the .wasm
+# but solves about four times slower.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # The budget's end leaves a solve as an exception: WebAssembly's own
 # exceptions carry it, smaller and faster than emulated ones. Without them the
 # module would abort there instead of giving the message.

@@ -1,6 +1,8 @@
-#include "text/cell_list.h"
+#include "testing/cell_list_routines.h"
 
 #include <gtest/gtest.h>
+
+#include "text/cell_list.h"
 
 namespace jelk {
 namespace {
