@@ -8,7 +8,6 @@ cd "$(dirname "$0")"
 source ./scripts/common.sh
 
 configure=()
-tests=()
 case "${1:-}" in
   "") ;;
   --sanitize)
@@ -16,8 +15,6 @@ case "${1:-}" in
     # -O1 keeps the build and the instrumented tests quick enough for CI.
     configure=(-DJELK_SANITIZE=ON -DJELK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
       "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1")
-    # The Debian package is built without sanitizers: the first pass tests it.
-    tests=(--label-exclude package)
     ;;
   *)
     echo "usage: ./test.sh [--sanitize]" >&2
@@ -28,4 +25,4 @@ esac
 jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" "${JELK_TEST_PACKAGES[@]}"
 # Warnings are errors in our own builds, never in a packager's.
 jelk_build -DJELK_WARNINGS_AS_ERRORS=ON "${configure[@]}"
-ctest --test-dir "$JELK_BUILD_DIR" --output-on-failure -j "$(nproc)" "${tests[@]}"
+ctest --test-dir "$JELK_BUILD_DIR" --output-on-failure -j "$(nproc)"

@@ -54,12 +54,8 @@ const Resource* FindResource(std::span<const Resource> resources, std::string_vi
 
 std::string WriteFileWhole(const fs::path& path, std::span<const std::byte> bytes,
                            fs::perms perms) {
-  // A hidden name beside the file, for mkstemp. Appended rather than
-  // "." + name: GCC 12 at -O3 warns of an overlapping copy there (-Wrestrict).
-  std::string hidden = ".";
-  hidden += path.filename().string();
-  hidden += ".XXXXXX";
-  std::string temporary = (path.parent_path() / hidden).string();
+  std::string temporary =
+      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return WriteFailure(path, errno);
   int error = WriteAll(fd, bytes);

@@ -103,7 +103,7 @@ class Cases {
       if (Below(3) > 0) o.*option.field = OptionText();
     }
     // The base fields are fixed on the window: mostly left as they are.
-    if (Below(8) > 0) o.intermediateBase = o.finalBase = SolveOptions().finalBase;
+    if (Below(8) > 0) o.intermediateBase = o.finalBase = u"A";
     return o;
   }
 

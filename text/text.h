@@ -39,9 +39,7 @@ bool ReadWholeNumber(TextView text, long long& number);
 // The number of occurrences of c in text.
 std::size_t CountOf(TextView text, char16_t c);
 
-// The parts one after another. Where a text starts with a literal, this
-// takes the place of u"(" + Text(...): GCC 12 at -O3 mistakes the insert at
-// the front of that temporary for an overlapping copy (-Wrestrict).
+// The parts one after another, in one allocation.
 Text Joined(std::initializer_list<TextView> parts);
 
 }  // namespace jelk
