@@ -226,7 +226,7 @@ void TForm1::BuildOptionsArea() {
   auto at = [](int left, int top) { return QPoint(left, top - kOptionsTop); };
 
   for (const OptionPlace& place : kOptionPlaces) {
-    const OptionSpec& option = OptionOf(place.field);
+    const OptionEntry& option = OptionOf(place.field);
     const QPoint position = at(place.left, place.top);
     if (place.name == nullptr) {
       AddLabel(OptionsArea, FromTable(option.block), position);

@@ -16,8 +16,8 @@ CliArguments UsageError(std::string error) {
   return arguments;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& option : OptionTable()) {
+const OptionEntry* FindOption(std::string_view name) {
+  for (const OptionEntry& option : OptionTable()) {
     if (!option.flag.empty() && option.flag == name) return &option;
   }
   return nullptr;
@@ -25,7 +25,7 @@ const OptionSpec* FindOption(std::string_view name) {
 
 // The help's lines of one option: its name with the kind of value and the
 // window's label beside it, then what it does and its default.
-std::string OptionHelp(const OptionSpec& option) {
+std::string OptionHelp(const OptionEntry& option) {
   std::string name =
       "  --" + std::string(option.flag) + (option.kind == OptionKind::kFlag ? " 0|1" : " N");
   name.resize(std::max<std::size_t>(name.size() + 2, 32), ' ');
@@ -59,7 +59,7 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
       read.kind = CliArguments::Kind::kHelp;
       return read;
     }
-    const OptionSpec* option = FindOption(name);
+    const OptionEntry* option = FindOption(name);
     if (option == nullptr) return UsageError("unknown option --" + name);
     std::string value;
     if (equals != std::string::npos) {
@@ -90,7 +90,7 @@ number and message go to standard error, and the highest exit status counts.
 Options, each with a value, as --name VALUE or --name=VALUE (flags are 1 or 0),
 each beside its name in the options area of Jelk's window, its default last:
 )";
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionEntry& option : OptionTable()) {
     if (!option.flag.empty()) usage += OptionHelp(option);
   }
   return usage + R"(  --help                        print this help

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const jelk::Text equation = jelk::FromUtf8(input.substr(0, end));
   jelk::SolveOptions options;
   input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  for (const jelk::OptionSpec& option : jelk::OptionTable()) {
+  for (const jelk::OptionEntry& option : jelk::OptionTable()) {
     if (input.empty()) break;
     const std::size_t stop = input.find('\n');
     options.*option.field = jelk::FromUtf8(input.substr(0, stop));

@@ -17,7 +17,7 @@ constexpr TextView kShown = u"Visning:";
 // Flags have no refusal of their own; the column holds a placeholder.
 constexpr R kNoRefusal = R::kIntermediatePlaces;
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {&O::intermediatePlaces, "intermediate-places", u"Mengde tidelinger", kIntermediate, u"3",
      K::kWholeNumber, 0, kMostPlaces, R::kIntermediatePlaces,
      "fractional places of intermediate results"},
@@ -65,36 +65,36 @@ bool ReadPlaceLetter(TextView text, long long& place) {
 }  // namespace
 
 SolveOptions::SolveOptions() {
-  for (const OptionSpec& spec : kOptions) this->*spec.field = Text(spec.defaultText);
+  for (const OptionEntry& entry : kOptions) this->*entry.field = Text(entry.defaultText);
 }
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionEntry> OptionTable() { return kOptions; }
 
-const OptionSpec& OptionOf(Text SolveOptions::*field) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.field == field) return spec;
+const OptionEntry& OptionOf(Text SolveOptions::*field) {
+  for (const OptionEntry& entry : kOptions) {
+    if (entry.field == field) return entry;
   }
   return kOptions[0];  // every field has its row; never reached
 }
 
-OptionValue ReadOption(const OptionSpec& spec, TextView text) {
+OptionValue ReadOption(const OptionEntry& entry, TextView text) {
   OptionValue value;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case OptionKind::kFlag:
       value.on = ReadFlag(text);
       return value;
     case OptionKind::kBase:
-      value.read = text == spec.defaultText;
+      value.read = text == entry.defaultText;
       break;
     case OptionKind::kPlaceLetter:
       if (ReadPlaceLetter(text, value.number)) return value;
       [[fallthrough]];
     case OptionKind::kWholeNumber:
-      value.read = ReadWholeNumber(text, value.number) && value.number >= spec.low &&
-                   value.number <= spec.high;
+      value.read = ReadWholeNumber(text, value.number) && value.number >= entry.low &&
+                   value.number <= entry.high;
       break;
   }
-  if (!value.read) value.refusal = spec.refusal;
+  if (!value.read) value.refusal = entry.refusal;
   return value;
 }
 

@@ -24,7 +24,7 @@ enum class OptionKind {
   kBase,         // the base symbol "A"; the window's field is disabled
 };
 
-struct OptionSpec {
+struct OptionEntry {
   Text SolveOptions::*field;
   std::string_view flag;  // jelk-cli's option without "--"; empty for the base fields
   TextView label;         // the caption of the window's control
@@ -39,10 +39,10 @@ struct OptionSpec {
 
 // Every option, jelk-cli's in the order of its help first, then the two base
 // fields.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionEntry> OptionTable();
 
 // The row of a field of SolveOptions.
-const OptionSpec& OptionOf(Text SolveOptions::*field);
+const OptionEntry& OptionOf(Text SolveOptions::*field);
 
 // An option read from its text: its number or flag, or the refusal that says
 // why it does not read.
@@ -53,7 +53,7 @@ struct OptionValue {
   Refusal refusal = Refusal::kIntermediatePlaces;
 };
 
-OptionValue ReadOption(const OptionSpec& spec, TextView text);
+OptionValue ReadOption(const OptionEntry& entry, TextView text);
 OptionValue ReadOption(const SolveOptions& options, Text SolveOptions::*field);
 
 // Whether a flag's text is on: "1" is, anything else is not.

@@ -12,14 +12,14 @@ TEST(OptionTable, EveryFieldOnceWithItsDefault) {
   const SolveOptions defaults;
   std::set<std::string_view> flags;
   std::size_t rows = 0;
-  for (const OptionSpec& spec : OptionTable()) {
+  for (const OptionEntry& entry : OptionTable()) {
     ++rows;
-    EXPECT_EQ(&OptionOf(spec.field), &spec);
-    EXPECT_EQ(defaults.*spec.field, spec.defaultText);
-    if (!spec.flag.empty()) {
-      EXPECT_TRUE(flags.insert(spec.flag).second) << spec.flag;
+    EXPECT_EQ(&OptionOf(entry.field), &entry);
+    EXPECT_EQ(defaults.*entry.field, entry.defaultText);
+    if (!entry.flag.empty()) {
+      EXPECT_TRUE(flags.insert(entry.flag).second) << entry.flag;
     }
-    EXPECT_TRUE(ReadOption(spec, spec.defaultText).read) << spec.flag;
+    EXPECT_TRUE(ReadOption(entry, entry.defaultText).read) << entry.flag;
   }
   EXPECT_EQ(rows, 14u);
   EXPECT_EQ(flags.size(), 12u);
@@ -34,7 +34,7 @@ TEST(OptionTable, EveryFieldOnceWithItsDefault) {
 }
 
 TEST(ReadOption, PlacesAreWholeNumbersFromZeroToTheMost) {
-  const OptionSpec& places = OptionOf(&SolveOptions::intermediatePlaces);
+  const OptionEntry& places = OptionOf(&SolveOptions::intermediatePlaces);
   const std::pair<const char16_t*, long long> good[] = {
       {u"3", 3}, {u" 0 ", 0}, {u"+2", 2}, {u"-0", 0}, {u"100000", 100000}};
   for (const auto& [field, expected] : good) {
@@ -52,7 +52,7 @@ TEST(ReadOption, PlacesAreWholeNumbersFromZeroToTheMost) {
 }
 
 TEST(ReadOption, EachKindByItsOwnRule) {
-  const OptionSpec& smallest = OptionOf(&SolveOptions::smallestPlace);
+  const OptionEntry& smallest = OptionOf(&SolveOptions::smallestPlace);
   const std::pair<const char16_t*, long long> letters[] = {
       {u"M", 3}, {u"N", 2}, {u"Å", 1}, {u"I", 0}, {u" V", -1}, {u"W ", -2}, {u"X", -3}};
   for (const auto& [text, place] : letters) EXPECT_EQ(ReadOption(smallest, text).number, place);
@@ -64,13 +64,13 @@ TEST(ReadOption, EachKindByItsOwnRule) {
   EXPECT_FALSE(ReadOption(OptionOf(&SolveOptions::placeCount), u"0").read);
   EXPECT_TRUE(ReadOption(OptionOf(&SolveOptions::placeCount), u"1").read);
 
-  const OptionSpec& base = OptionOf(&SolveOptions::intermediateBase);
+  const OptionEntry& base = OptionOf(&SolveOptions::intermediateBase);
   EXPECT_TRUE(ReadOption(base, u"A").read);
   for (const char16_t* text : {u"", u"AA", u" A", u"B"}) {
     EXPECT_EQ(ReadOption(base, text).refusal, Refusal::kIntermediateBase) << ToUtf8(text);
   }
   // A flag is on for "1" alone.
-  const OptionSpec& flag = OptionOf(&SolveOptions::showOverview);
+  const OptionEntry& flag = OptionOf(&SolveOptions::showOverview);
   EXPECT_TRUE(ReadOption(flag, u"1").on);
   for (const char16_t* text : {u"0", u"", u" 1", u"2"}) {
     EXPECT_FALSE(ReadOption(flag, text).on);

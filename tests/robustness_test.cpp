@@ -99,7 +99,7 @@ class Cases {
 
   SolveOptions Options() {
     SolveOptions o;
-    for (const OptionSpec& option : OptionTable()) {
+    for (const OptionEntry& option : OptionTable()) {
       if (Below(3) > 0) o.*option.field = OptionText();
     }
     // The base fields are fixed on the window: mostly left as they are.

@@ -55,9 +55,9 @@ SolveOptions ReadOptions(const val& given) {
   SolveOptions options;
   const val names = val::global("Object").call<val>("keys", given);
   for (const std::string& name : emscripten::vecFromJSArray<std::string>(names)) {
-    const OptionSpec* found = nullptr;
-    for (const OptionSpec& spec : OptionTable()) {
-      if (!spec.flag.empty() && spec.flag == name) found = &spec;
+    const OptionEntry* found = nullptr;
+    for (const OptionEntry& entry : OptionTable()) {
+      if (!entry.flag.empty() && entry.flag == name) found = &entry;
     }
     if (found == nullptr) val::global("Error").new_("jelk: unknown option " + name).throw_();
     options.*found->field = FromUtf8(val::global("String")(given[name]).as<std::string>());
@@ -86,13 +86,13 @@ val Solve(const std::string& equation, const val& options) {
 // kind}, in the table's order; the base fields have an empty flag.
 val OptionRows() {
   val rows = val::array();
-  for (const OptionSpec& spec : OptionTable()) {
+  for (const OptionEntry& entry : OptionTable()) {
     val row = val::object();
-    row.set("flag", std::string(spec.flag));
-    row.set("label", ToUtf8(spec.label));
-    row.set("block", ToUtf8(spec.block));
-    row.set("default", ToUtf8(spec.defaultText));
-    row.set("kind", std::string(KindName(spec.kind)));
+    row.set("flag", std::string(entry.flag));
+    row.set("label", ToUtf8(entry.label));
+    row.set("block", ToUtf8(entry.block));
+    row.set("default", ToUtf8(entry.defaultText));
+    row.set("kind", std::string(KindName(entry.kind)));
     rows.call<void>("push", row);
   }
   return rows;
