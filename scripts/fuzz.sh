@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz target of fuzz/ with clang's libFuzzer and the address and
 # undefined behaviour sanitizers into build-fuzz, and fuzzes SolveEquation
-# for SECONDS (default 600) from the seeds in fuzz/seeds. The corpus grows in
-# build-fuzz/corpus; crashes, timeouts and memory blow-ups are written to
-# build-fuzz/findings/ and the run goes on past them.
+# for SECONDS (default 600) from the seeds in fuzz/seeds, one worker per core.
+# The corpus grows in build-fuzz/corpus; crashes, timeouts and memory blow-ups
+# are written to build-fuzz/findings/ and the run goes on past them.
 #   scripts/fuzz.sh [--ubsan] [--ci] [SECONDS]
 #   --ubsan  without the address sanitizer, in build-fuzz-ubsan: about twice
 #            the inputs a second, for long runs
@@ -15,7 +15,7 @@ source ./scripts/common.sh
 
 dir=build-fuzz
 sanitizers=address,undefined
-keepGoing=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+keepGoing=(-fork="$(nproc)" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 while [ $# -gt 0 ]; do
   case "$1" in
     --ubsan) dir=build-fuzz-ubsan sanitizers=undefined ;;
