@@ -96,7 +96,6 @@ class Calculator : public GroupWork {
   bool Refuse(Calculation::Kind kind, Refusal refusal) {
     result_.kind = kind;
     result_.refusal = refusal;
-    result_.message = Text(RefusalText(refusal));
     return false;
   }
   // Reads an option where it is first used; a text that does not read ends

@@ -15,16 +15,15 @@ namespace jelk {
 struct Calculation {
   enum class Kind {
     kDone,     // lines, count and result line
-    kMessage,  // the run ends with the message
-    kStop,     // the division step stopped; message holds its own message
+    kMessage,  // the run ends with the refusal's message
+    kStop,     // the division step stopped with its own refusal
   };
 
   Kind kind = Kind::kDone;
-  std::vector<Text> lines;  // the calculation list; its last line is the value of x
-  long long count = 0;      // "Mengde regninger"
-  Text resultLine;          // the x side, "=" and the last line
-  Text message;
-  Refusal refusal = Refusal::kNone;  // the message by identity; a side outside the
+  std::vector<Text> lines;           // the calculation list; its last line is the value of x
+  long long count = 0;               // "Mengde regninger"
+  Text resultLine;                   // the x side, "=" and the last line
+  Refusal refusal = Refusal::kNone;  // kMessage, kStop: why; a side outside the
                                      // working form's grammar is kUnreadableSide
 };
 

@@ -165,23 +165,23 @@ TEST(Calculate, DivisionWithItsTrail) {
 TEST(Calculate, MessagesAndStops) {
   const Calculation root = Calculate(u"+(x)=+(-(8)\\+(3))", SolveOptions());
   EXPECT_EQ(root.kind, Calculation::Kind::kMessage);
-  EXPECT_EQ(root.message,
+  EXPECT_EQ(RefusalText(root.refusal),
             u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.");
   EXPECT_TRUE(root.lines.empty());
 
   const Calculation stop = Calculate(u"+(x)=+(+(0.001):+(1))", SolveOptions());
   EXPECT_EQ(stop.kind, Calculation::Kind::kStop);
-  EXPECT_EQ(stop.message, u"Minstearten valgt for tilnærmingen er for stor.");
+  EXPECT_EQ(RefusalText(stop.refusal), u"Minstearten valgt for tilnærmingen er for stor.");
 
   SolveOptions options;
   options.intermediatePlaces = Text(u"x");
-  EXPECT_EQ(Calculate(u"+(x)=+(+(1)++(2)++(3))", options).message,
+  EXPECT_EQ(RefusalText(Calculate(u"+(x)=+(+(1)++(2)++(3))", options).refusal),
             u"Mengde tidelinger i utfallsarten ved mellomregning skal være et heltall fra 0 til "
             u"100000.");
   // Read only where used: a group of two operands has no intermediate result.
   EXPECT_EQ(Calculate(u"+(x)=+(+(1)++(2))", options).kind, Calculation::Kind::kDone);
   options.finalPlaces = Text(u"100001");
-  EXPECT_EQ(Calculate(u"+(x)=+(+(1)++(2))", options).message,
+  EXPECT_EQ(RefusalText(Calculate(u"+(x)=+(+(1)++(2))", options).refusal),
             u"Mengde tidelinger i utfallsarten til utfall ved siste regning skal være et heltall "
             u"fra 0 til 100000.");
   EXPECT_EQ(Calculate(u"+(x)=+(5)", options).kind, Calculation::Kind::kDone);
@@ -197,12 +197,13 @@ TEST(Calculate, ABaseOtherThanAGetsAMessage) {
     options.intermediateBase = Text(base);
     for (const char16_t* line : {u"+(x)=+(+(2):+(5))", u"+(x)=+(+(5)-+(3))"}) {
       const Calculation calculation = Calculate(line, options);
-      EXPECT_EQ(calculation.message, intermediate) << ToUtf8(base) << " " << ToUtf8(line);
+      EXPECT_EQ(RefusalText(calculation.refusal), intermediate)
+          << ToUtf8(base) << " " << ToUtf8(line);
       EXPECT_TRUE(calculation.lines.empty());
     }
     options = Quiet();
     options.finalBase = Text(base);
-    EXPECT_EQ(Calculate(u"+(x)=+(+(5)·+(3))", options).message, final) << ToUtf8(base);
+    EXPECT_EQ(RefusalText(Calculate(u"+(x)=+(+(5)·+(3))", options).refusal), final) << ToUtf8(base);
     // Powers and roots, and a side without a step, need no base.
     EXPECT_EQ(Calculate(u"+(x)=+(+(2)/+(3))", options).kind, Calculation::Kind::kDone);
     EXPECT_EQ(Calculate(u"+(x)=+(5)", options).kind, Calculation::Kind::kDone);

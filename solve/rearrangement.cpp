@@ -288,7 +288,6 @@ bool SplitSides(const Text& line, Sides& sides) {
 Rearrangement Refused(Refusal refusal) {
   Rearrangement refused;
   refused.refusal = refusal;
-  refused.message = Text(RefusalText(refusal));
   return refused;
 }
 

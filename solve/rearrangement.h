@@ -13,8 +13,7 @@ namespace jelk {
 struct Rearrangement {
   std::vector<Text> lines;           // the list; its first line is the working form
   long long count = 0;               // lines appended after the first
-  Text message;                      // non-empty: the run ends with it
-  Refusal refusal = Refusal::kNone;  // the same by identity
+  Refusal refusal = Refusal::kNone;  // not kNone: the run ends with its message
 };
 
 // Rearranges a working form until its line begins with +(x). Every line

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "testing/every_text.h"
 #include "solve/working_form.h"
+#include "testing/every_text.h"
 
 namespace jelk {
 namespace {
@@ -35,7 +35,7 @@ TEST(Rearrange, WorkedExample) {
                          u"+(x)=+(+(5)-+(3))",
                      }));
   EXPECT_EQ(r.count, 5);
-  EXPECT_TRUE(r.message.empty());
+  EXPECT_EQ(r.refusal, Refusal::kNone);
 }
 
 struct ResultCase {
@@ -72,7 +72,7 @@ TEST(Rearrange, LastLineAndCount) {
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(ToUtf8(c.equation));
     const Rearrangement r = RearrangeEquation(c.equation);
-    EXPECT_TRUE(r.message.empty()) << ToUtf8(r.message);
+    EXPECT_TRUE(RefusalText(r.refusal).empty()) << ToUtf8(RefusalText(r.refusal));
     ASSERT_FALSE(r.lines.empty());
     EXPECT_EQ(r.lines.back(), c.lastLine);
     EXPECT_EQ(r.count, c.count);
@@ -101,7 +101,7 @@ TEST(Rearrange, UnknownThatCannotBeIsolated) {
   };
   for (const auto& [equation, message] : cases) {
     const Rearrangement r = RearrangeEquation(equation);
-    EXPECT_EQ(r.message, message) << ToUtf8(equation);
+    EXPECT_EQ(RefusalText(r.refusal), message) << ToUtf8(equation);
     EXPECT_TRUE(r.lines.empty());
   }
 }
@@ -133,7 +133,7 @@ void ExpectEnded(const Text& text) {
   SCOPED_TRACE(ToUtf8(text));
   WorkBudget budget(1'000'000);
   const Rearrangement r = Rearrange(text, &budget);
-  if (r.message.empty()) {
+  if (r.refusal == Refusal::kNone) {
     ASSERT_FALSE(r.lines.empty());
     EXPECT_TRUE(r.lines.back().starts_with(u"+(x)=")) << ToUtf8(r.lines.back());
     EXPECT_EQ(r.count + 1, static_cast<long long>(r.lines.size()));
@@ -155,9 +155,9 @@ TEST(Rearrange, OddTextsEnd) {
     ExpectEnded(BuildWorkingForm(equation));
     ExpectEnded(equation);
   }
-  EXPECT_EQ(Rearrange(u"+(x3)=+(5)").message, kUnknownNotIsolated);
-  EXPECT_EQ(Rearrange(u"+(+(2)(+(x)++(1)))=+(4)").message, kUnknownNotIsolated);
-  EXPECT_EQ(Rearrange(u"(x)=+(5)").message, kUnknownNotIsolated);
+  EXPECT_EQ(RefusalText(Rearrange(u"+(x3)=+(5)").refusal), kUnknownNotIsolated);
+  EXPECT_EQ(RefusalText(Rearrange(u"+(+(2)(+(x)++(1)))=+(4)").refusal), kUnknownNotIsolated);
+  EXPECT_EQ(RefusalText(Rearrange(u"(x)=+(5)").refusal), kUnknownNotIsolated);
 }
 
 TEST(Rearrange, EveryShortTextEnds) {

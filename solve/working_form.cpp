@@ -210,8 +210,4 @@ Refusal FindWorkingFormRefusal(const Text& workingForm) {
   return Refusal::kNone;
 }
 
-Text CheckWorkingForm(const Text& workingForm) {
-  return Text(RefusalText(FindWorkingFormRefusal(workingForm)));
-}
-
 }  // namespace jelk

@@ -21,10 +21,9 @@ Text InsertSigns(const Text& text);
 // Whether a text follows the grammar of a working-form equation.
 bool IsWellFormedWorkingForm(TextView workingForm);
 
-// The message for a working form that the rearrangement cannot read (an empty
-// side, a group directly beside a parenthesis, or an operation without a
-// group on each side of it), or the empty text.
-Text CheckWorkingForm(const Text& workingForm);
+// Why the rearrangement cannot read a working form (an empty side, a group
+// directly beside a parenthesis, or an operation without a group on each side
+// of it), or kNone.
 Refusal FindWorkingFormRefusal(const Text& workingForm);
 
 }  // namespace jelk

@@ -107,7 +107,7 @@ TEST(RemoveDoubledParentheses, AgreesWithThePassByPassRuleOnEveryShortText) {
   }
 }
 
-TEST(CheckWorkingForm, GroupsWithoutBodyOrOperation) {
+TEST(FindWorkingFormRefusal, GroupsWithoutBodyOrOperation) {
   const Text emptySide = u"I denne utgaven av jelkforskriften kan ikke et halvjelk være tomt.";
   const Text missingOperation =
       u"I denne utgaven av jelkforskriften skal det stå en gjerning mellom tall og parentes.";
@@ -129,7 +129,8 @@ TEST(CheckWorkingForm, GroupsWithoutBodyOrOperation) {
       {u"x=-(2+3)", Text()},
   };
   for (const auto& [equation, message] : cases) {
-    EXPECT_EQ(CheckWorkingForm(BuildWorkingForm(equation)), message) << ToUtf8(equation);
+    EXPECT_EQ(RefusalText(FindWorkingFormRefusal(BuildWorkingForm(equation))), message)
+        << ToUtf8(equation);
   }
 }
 
