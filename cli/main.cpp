@@ -1,4 +1,6 @@
 // jelk-cli [OPTIONS] [--] EQUATION: the lines the output panel would show.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,7 +10,5 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const int code = jelk::RunCli(arguments, std::cin, std::cout, std::cerr);
-  std::cout.flush();
-  return code;
+  return jelk::RunCli(arguments, std::cin, isatty(STDIN_FILENO) == 1, std::cout, std::cerr);
 }
