@@ -231,8 +231,8 @@ int Run(const CliArguments& read, std::istream& in, bool inIsTerminal, std::ostr
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& arguments, std::istream& in, bool inIsTerminal,
-           std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err, bool inIsTerminal) {
   const int code = Run(ReadCliArguments(arguments), in, inIsTerminal, out, err);
   return CheckWritten(code, out, err);
 }

@@ -49,7 +49,7 @@ inline constexpr std::size_t kLongestInputLine = 16 * 1024 * 1024;
 // as the equation, or none and in not a terminal, every line of in is solved
 // in turn, blank lines and lines starting with "#" skipped. Output that cannot
 // be written ends the run with kExitOutput.
-int RunCli(const std::vector<std::string>& arguments, std::istream& in, bool inIsTerminal,
-           std::ostream& out, std::ostream& err);
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err, bool inIsTerminal = false);
 
 }  // namespace jelk

@@ -20,7 +20,7 @@ CliRun RunWith(const std::vector<std::string>& arguments,
   std::istringstream in(input.value_or(""));
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunCli(arguments, in, !input.has_value(), out, err);
+  const int code = RunCli(arguments, in, out, err, !input.has_value());
   return CliRun{code, out.str(), err.str()};
 }
 
@@ -208,7 +208,7 @@ TEST(RunCli, OutputThatCannotBeWrittenFailsTheRun) {
     std::ostringstream out;
     std::ostringstream err;
     out.setstate(std::ios::badbit);
-    EXPECT_EQ(RunCli(c.arguments, in, false, out, err), kExitOutput) << c.arguments[0];
+    EXPECT_EQ(RunCli(c.arguments, in, out, err), kExitOutput) << c.arguments[0];
     EXPECT_TRUE(err.str().ends_with("jelk-cli: standard output could not be written\n") ||
                 err.str().find("jelk-cli: standard output could not be written: ") !=
                     std::string::npos)

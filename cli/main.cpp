@@ -10,5 +10,5 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return jelk::RunCli(arguments, std::cin, isatty(STDIN_FILENO) == 1, std::cout, std::cerr);
+  return jelk::RunCli(arguments, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1);
 }
