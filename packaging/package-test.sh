@@ -37,6 +37,21 @@ build_package() {
   }
 }
 
+# debian/control and scripts/common.sh name the same build packages, so that
+# neither a Debian build nor ./test.sh on a fresh machine lacks one. The
+# benchmarks are left out of the package, and with them Google Benchmark.
+check_build_depends() {
+  local control listed
+  control=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$source_dir/debian/control" |
+    grep -o -E '^ [a-z0-9][a-z0-9.+-]*' | tr -d ' ' | grep -v -x debhelper-compat | sort -u)
+  listed=$(
+    source "$source_dir/scripts/common.sh"
+    printf '%s\n' "${JELK_BUILD_PACKAGES[@]}" | grep -v -x -E 'libbenchmark-dev|g\+\+' | sort -u
+  )
+  diff -u <(echo "$listed") <(echo "$control") || fail "the Build-Depends of debian/control" \
+    "(+) differ from JELK_BUILD_PACKAGES of scripts/common.sh (-)"
+}
+
 # Every tag is shown, down to the pedantic ones; an error or a warning fails.
 check_lintian() {
   lintian --pedantic --display-info --fail-on error,warning "$changes" ||
@@ -121,6 +136,7 @@ check_programs() {
     fail "jelk-cli --version does not give the package's version $version"
 }
 
+check_build_depends
 build_package
 changes=$(ls "$work"/jelk_*.changes)
 deb=$(ls "$work"/jelk_*.deb)
