@@ -147,12 +147,13 @@ SolutionSetReader::Outcome SolutionSetReader::MoveValue(
     if (move.kind == u'·' && cIsZero) return IsZeroValue(n) ? Outcome::kEvery : Outcome::kNone;
     if (move.kind == u':' && cIsZero)
       return IsZeroValue(n) ? Outcome::kEveryButZero : Outcome::kNone;
-    if (move.kind == u'/' && cIsZero) return IsOne(n) ? Outcome::kEvery : Outcome::kNone;
     if (move.kind == u'\\' && (cIsZero || IsNegativeValue(n))) return Outcome::kNone;
-    if (move.kind == u'/' && IsNegativeValue(n) && (!IsWhole(c) || IsEvenWhole(c))) {
+    if (move.kind == u'/' && IsNegativeValue(n) && (cIsZero || !IsWhole(c) || IsEvenWhole(c))) {
+      // The calculation takes this root of a negative number; it has no value.
       if (rootWithoutValue != nullptr) *rootWithoutValue = RootWithoutValue{n, c};
       return Outcome::kNone;
     }
+    if (move.kind == u'/' && cIsZero) return IsOne(n) ? Outcome::kEvery : Outcome::kNone;
   }
   if (xDivided && cIsZero) return Outcome::kNone;
   const std::vector<Child> children = WithMovedValue(move, c);
