@@ -7,12 +7,13 @@
 # deb822 form (sources.list.d/*.sources) or the one-line form.
 jelk_configured_mirror() {
   local suite=$1
-  cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v suite="$suite" '
+  { cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } | awk -v suite="$suite" '
     /^URIs:/ { uri = $2 }
     /^Suites:/ { for (i = 2; i <= NF; ++i) if ($i == suite && !found) { print uri; found = 1 } }
     /^$/ { uri = "" }'
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+  { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
     awk -v suite="$suite" '$1 == "deb" && $3 == suite { print $2 }'
+  return 0  # a missing file of either form is no failure
 }
 
 # Makes a fresh bookworm in the directory (removed first), with apt pointed at
