@@ -63,14 +63,11 @@ expected_files() {
     "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/icons/hicolor/scalable/apps/jelk.svg \
     usr/share/man/man1/Jelk.1.gz usr/share/man/man1/jelk-cli.1.gz \
-    usr/share/doc/jelk/copyright usr/share/doc/jelk/changelog.gz
+    usr/share/doc/jelk/copyright usr/share/doc/jelk/changelog.gz \
+    usr/share/doc/jelk/veiledning.html
   for size in "${icon_sizes[@]}"; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/jelk.png"
   done
-  # The guide, where the tree has one.
-  if [ -f "$source_dir/guide/veiledning.html" ]; then
-    echo usr/share/doc/jelk/veiledning.html
-  fi
 }
 
 # Width and height of a PNG, from its header.
