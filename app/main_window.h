@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/solve_command.h"
 #include "options/option_table.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 namespace {
