@@ -16,13 +16,6 @@ CliArguments UsageError(std::string error) {
   return arguments;
 }
 
-const OptionEntry* FindOption(std::string_view name) {
-  for (const OptionEntry& option : OptionTable()) {
-    if (!option.flag.empty() && option.flag == name) return &option;
-  }
-  return nullptr;
-}
-
 // The help's lines of one option: its name with the kind of value and the
 // window's label beside it, then what it does and its default.
 std::string OptionHelp(const OptionEntry& option) {

@@ -6,7 +6,7 @@
 #include "division/division_classes.h"
 #include "division/expression_evaluation.h"
 #include "division/trial_arithmetic.h"
-#include "options/option_table.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
@@ -35,20 +35,19 @@ struct PlaceOptions {
 };
 
 // Gives false with the refusal of the first option that does not read.
-bool ReadPlaceOptions(const SolveOptions& options, PlaceOptions& o, Refusal& refusal) {
-  const std::pair<Text SolveOptions::*, long long PlaceOptions::*> fields[] = {
-      {&SolveOptions::largestPlace, &PlaceOptions::largest},
-      {&SolveOptions::smallestPlace, &PlaceOptions::smallest},
-      {&SolveOptions::placeCount, &PlaceOptions::count},
-      {&SolveOptions::intermediatePlaces, &PlaceOptions::intermediate},
+bool ReadPlaceOptions(const SolveSettings& settings, PlaceOptions& o, Refusal& refusal) {
+  const std::pair<const OptionValue&, long long&> fields[] = {
+      {settings.largestPlace, o.largest},
+      {settings.smallestPlace, o.smallest},
+      {settings.placeCount, o.count},
+      {settings.intermediatePlaces, o.intermediate},
   };
-  for (const auto& [field, place] : fields) {
-    const OptionValue value = ReadOption(options, field);
-    if (!value.read) {
+  for (const auto& [value, place] : fields) {
+    if (!value.Reads()) {
       refusal = value.refusal;
       return false;
     }
-    o.*place = value.number;
+    place = value.number;
   }
   // The search for the leading place walks up from the smallest place.
   if (o.smallest > o.largest) {
@@ -311,8 +310,8 @@ Text FormQuotient(const Text& n, long long k, long long count, bool rounding, lo
 }  // namespace
 
 QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
-                                 const Text& sign, const SolveOptions& options, long long lineCount,
-                                 WorkBudget* budget) {
+                                 const Text& sign, const SolveSettings& settings,
+                                 long long lineCount, WorkBudget* budget) {
   QuotientOutcome outcome;
   outcome.count = lineCount;
   outcome.value = ClassifyDivision(dividend, divisor, sign);
@@ -324,16 +323,16 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
   };
   PlaceOptions o;
   Refusal refusal{};
-  if (!ReadPlaceOptions(options, o, refusal))
+  if (!ReadPlaceOptions(settings, o, refusal))
     return refuse(QuotientOutcome::Kind::kRefused, refusal);
-  const bool rounding = IsOn(options, &SolveOptions::roundApproximation);
-  const Text& base = options.intermediateBase;
-  const bool showTrail = IsOn(options, &SolveOptions::showApproximation);
+  const bool rounding = settings.roundApproximation;
+  const Text base(kBaseSymbol);
+  const bool showTrail = settings.showApproximation;
   TrialArithmetic numbers;
   const bool counted = !showTrail && numbers.Start(dividend, divisor, o.intermediate, budget);
-  Approximation d(dividend, divisor, sign, base, IsOn(options, &SolveOptions::showPlaceCalculation),
-                  IsOn(options, &SolveOptions::showTallyCalculation), showTrail, o.intermediate,
-                  lineCount, counted ? &numbers : nullptr, budget);
+  Approximation d(dividend, divisor, sign, base, settings.showPlaceCalculation,
+                  settings.showTallyCalculation, showTrail, o.intermediate, lineCount,
+                  counted ? &numbers : nullptr, budget);
 
   if (d.showing()) WriteHeader(d, operation);
   long long k = 0;
@@ -362,14 +361,13 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
 }
 
 Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation, const Text& sign,
-                const Text& /*placeList*/, const Text& base, const Text& /*waitingOperands*/,
+                const Text& /*placeList*/, const Text& /*base*/, const Text& /*waitingOperands*/,
                 const Text& showPlaceCalculation, const Text& showTallyCalculation,
                 const Text& showApproximation, const Text& roundApproximation,
                 const Text& largestPlace, const Text& smallestPlace, const Text& placeCount,
                 const Text& intermediatePlaces, const Text& finalPlaces, const Text& lineCount,
                 Text* stopMessage, WorkBudget* budget) {
   SolveOptions options;
-  options.intermediateBase = base;
   options.showPlaceCalculation = showPlaceCalculation;
   options.showTallyCalculation = showTallyCalculation;
   options.showApproximation = showApproximation;
@@ -382,7 +380,7 @@ Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation
   long long count = 0;
   ReadDecimal(lineCount, count);
   const QuotientOutcome outcome =
-      DivideMagnitudes(dividend, divisor, operation, sign, options, count, budget);
+      DivideMagnitudes(dividend, divisor, operation, sign, ReadSettings(options), count, budget);
   if (outcome.kind != QuotientOutcome::Kind::kValue) {
     if (stopMessage != nullptr) *stopMessage = Text(RefusalText(outcome.refusal));
     return u"Stogging";

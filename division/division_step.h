@@ -2,7 +2,7 @@
 #pragma once
 
 #include "messages/refusal.h"
-#include "options/solve_options.h"
+#include "options/solve_settings.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -23,12 +23,12 @@ struct QuotientOutcome {
 };
 
 // The quotient of two magnitudes signed "+" with the result sign given. The
-// approximation's options are read from options only when a quotient is to be
+// approximation's options are met only when a quotient is to be
 // approximated: the places in the order largest, smallest, count,
 // intermediate places, then whether the smallest lies above the largest.
 QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
-                                 const Text& sign, const SolveOptions& options, long long lineCount,
-                                 WorkBudget* budget = nullptr);
+                                 const Text& sign, const SolveSettings& settings,
+                                 long long lineCount, WorkBudget* budget = nullptr);
 
 // The seventeen arguments of the step, in order. Gives the value, "&", the
 // trail, "&" and the line count; or "Stogging" when the run is to stop, with

@@ -5,9 +5,9 @@
 #include "digits/digit_string.h"
 #include "division/division_step.h"
 #include "division/result_forming.h"
-#include "options/option_table.h"
 #include "solve/power_value.h"
 #include "steps/group_evaluation.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
@@ -47,15 +47,15 @@ std::vector<TextView> SplitFields(TextView text, char16_t separator) {
 // by the options, each option read where it is first used.
 class Calculator : public GroupWork {
  public:
-  Calculator(const SolveOptions& options, WorkBudget* budget, bool writes,
+  Calculator(const SolveSettings& settings, WorkBudget* budget, bool writes,
              const RootWithoutValue* rootWithoutValue)
-      : options_(options),
+      : settings_(settings),
         budget_(budget),
         writes_(writes),
         rootWithoutValue_(rootWithoutValue),
-        showPlaces_(IsOn(options, &SolveOptions::showPlaceCalculation)),
-        showTallies_(IsOn(options, &SolveOptions::showTallyCalculation)),
-        showApproximation_(IsOn(options, &SolveOptions::showApproximation)) {}
+        showPlaces_(settings.showPlaceCalculation),
+        showTallies_(settings.showTallyCalculation),
+        showApproximation_(settings.showApproximation) {}
 
   Calculation Evaluate(const Text& lastLine);
   SideValue Value(Text side);
@@ -105,16 +105,18 @@ class Calculator : public GroupWork {
     result_.refusal = refusal;
     return false;
   }
-  // Reads an option where it is first used; a text that does not read ends
-  // the calculation with its refusal.
-  bool Read(Text SolveOptions::*field, long long& number) {
-    const OptionValue value = ReadOption(options_, field);
-    if (!value.read) return Refuse(Calculation::Kind::kMessage, value.refusal);
-    number = value.number;
+  // An option is met where it is first used; one whose text did not read
+  // ends the calculation with its refusal.
+  bool Meet(Refusal refusal) {
+    return refusal == Refusal::kNone || Refuse(Calculation::Kind::kMessage, refusal);
+  }
+  bool Read(const OptionValue& option, long long& number) {
+    if (!Meet(option.refusal)) return false;
+    number = option.number;
     return true;
   }
 
-  const SolveOptions& options_;
+  const SolveSettings& settings_;
   WorkBudget* budget_;
   const bool writes_;
   const RootWithoutValue* rootWithoutValue_;
@@ -184,13 +186,9 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
     return true;
   }
   // Read only where a step uses them, as the places are.
-  long long unused = 0;
-  if (!Read(&SolveOptions::intermediateBase, unused) || !Read(&SolveOptions::finalBase, unused)) {
-    return false;
-  }
+  if (!Meet(settings_.intermediateBase) || !Meet(settings_.finalBase)) return false;
   if (op == u':') return Divide(n, value);
-  StepResult step =
-      RunOperationStep(n, options_.intermediateBase, showPlaces_, showTallies_, budget_);
+  StepResult step = RunOperationStep(n, Text(kBaseSymbol), showPlaces_, showTallies_, budget_);
   value = std::move(step.value);
   WriteList(step.lines);
   return true;
@@ -198,7 +196,7 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
 
 bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   QuotientOutcome quotient =
-      DivideMagnitudes(n.first, n.second, n.operation, n.sign, options_, result_.count, budget_);
+      DivideMagnitudes(n.first, n.second, n.operation, n.sign, settings_, result_.count, budget_);
   switch (quotient.kind) {
     case QuotientOutcome::Kind::kRefused:
       return Refuse(Calculation::Kind::kMessage, quotient.refusal);
@@ -216,11 +214,11 @@ bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
 bool Calculator::Form(const Text& value, bool last, Text& formed) {
   long long places = 0;
   if (!last) {
-    if (!Read(&SolveOptions::intermediatePlaces, places)) return false;
+    if (!Read(settings_.intermediatePlaces, places)) return false;
     formed = FormIntermediateResult(value, places);
   } else {
-    if (!Read(&SolveOptions::finalPlaces, places)) return false;
-    formed = FormFinalResult(value, places, IsOn(options_, &SolveOptions::roundFinal));
+    if (!Read(settings_.finalPlaces, places)) return false;
+    formed = FormFinalResult(value, places, settings_.roundFinal);
   }
   if (formed.size() < 2 || !IsOneOf(formed.front(), u"+-")) {
     return Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
@@ -230,18 +228,18 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 
 }  // namespace
 
-Calculation Calculate(const Text& lastLine, const SolveOptions& options, WorkBudget* budget,
+Calculation Calculate(const Text& lastLine, const SolveSettings& settings, WorkBudget* budget,
                       const RootWithoutValue* rootWithoutValue) {
-  return Calculator(options, budget, true, rootWithoutValue).Evaluate(lastLine);
+  return Calculator(settings, budget, true, rootWithoutValue).Evaluate(lastLine);
 }
 
-SideValue EvaluateSide(Text side, const SolveOptions& options, WorkBudget* budget) {
+SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget) {
   // The values do not depend on what is shown; with nothing shown the steps
   // build no lines.
-  SolveOptions hidden = options;
-  hidden.showPlaceCalculation = u"0";
-  hidden.showTallyCalculation = u"0";
-  hidden.showApproximation = u"0";
+  SolveSettings hidden = settings;
+  hidden.showPlaceCalculation = false;
+  hidden.showTallyCalculation = false;
+  hidden.showApproximation = false;
   return Calculator(hidden, budget, false, nullptr).Value(std::move(side));
 }
 
