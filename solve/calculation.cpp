@@ -29,19 +29,6 @@ const char16_t* Heading(char16_t operation) {
   }
 }
 
-// The parts of a text of fields each followed by separator.
-std::vector<TextView> SplitFields(TextView text, char16_t separator) {
-  std::vector<TextView> fields;
-  std::size_t start = 0;
-  for (std::size_t end = text.find(separator); end != TextView::npos;
-       end = text.find(separator, start)) {
-    fields.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  if (start < text.size()) fields.push_back(text.substr(start));
-  return fields;
-}
-
 // The calculation's part of the evaluation loop: its headings and lines, the
 // division, powers and roots besides the written steps, and results formed
 // by the options, each option read where it is first used.
@@ -96,9 +83,8 @@ class Calculator : public GroupWork {
   bool Divide(const NormalisedOperation& n, Text& value);
   bool HasNoValue(const NormalisedOperation& root) const;
 
-  // Writes a list of lines, each followed by "#", as the steps give them.
-  void WriteList(TextView list) {
-    for (TextView line : SplitFields(list, u'#')) Write(Text(line));
+  void WriteAll(std::vector<Text>& lines) {
+    for (Text& line : lines) Write(std::move(line));
   }
   bool Refuse(Calculation::Kind kind, Refusal refusal) {
     result_.kind = kind;
@@ -190,7 +176,7 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
   if (op == u':') return Divide(n, value);
   StepResult step = RunOperationStep(n, Text(kBaseSymbol), showPlaces_, showTallies_, budget_);
   value = std::move(step.value);
-  WriteList(step.lines);
+  WriteAll(step.lines);
   return true;
 }
 
@@ -207,7 +193,7 @@ bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   }
   result_.count = quotient.count;
   value = std::move(quotient.value);
-  if (showApproximation_) WriteList(quotient.trail);
+  if (showApproximation_) WriteAll(quotient.trail);
   return true;
 }
 

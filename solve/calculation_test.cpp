@@ -4,6 +4,7 @@
 
 #include "division/division_step.h"
 #include "steps/operation_steps.h"
+#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
@@ -43,8 +44,8 @@ TEST(Calculate, TheWorkedExampleOfXPlusThree) {
   EXPECT_EQ(quiet.count, 2);
   EXPECT_EQ(quiet.resultLine, u"+(x)=+(2.000)");
 
-  const Text step = SubtractStep(u"+5", u"+3", u"-", u"+", BuildPlaceList(u"+5", u"+3", u"A"), u"1",
-                                 u"1", u"A", u"");
+  const Text step = SubtractStepText(u"+5", u"+3", u"-", u"+", BuildPlaceList(u"+5", u"+3", u"A"),
+                                     u"1", u"1", u"A", u"");
   const Calculation shown = Calculate(u"+(x)=+(+(5)-+(3))", Defaults());
   EXPECT_EQ(shown.lines, Join({{u"+(x)=", u"+(+(5)-+(3))=", u"", u"Fratrekking:", u"+(+(5)-+(3))="},
                                Lines(step.substr(step.find(u' ') + 1)),
@@ -147,8 +148,8 @@ TEST(Calculate, DivisionWithItsTrail) {
   SolveSettings options = Quiet();
   options.showApproximation = true;
   const Text result =
-      DivideStep(u"+12", u"+5", u":", u"+", BuildPlaceList(u"+12", u"+5", u"A"), u"A", u"", u"0",
-                 u"0", u"1", u"0", u"20", u"-2", u"3", u"3", u"3", u"0");
+      DivideStepText(u"+12", u"+5", u":", u"+", BuildPlaceList(u"+12", u"+5", u"A"), u"A", u"",
+                     u"0", u"0", u"1", u"0", u"20", u"-2", u"3", u"3", u"3", u"0");
   const std::size_t first = result.find(u'&');
   const std::size_t second = result.find(u'&', first + 1);
   const Calculation division = Calculate(u"+(x)=+(+(12):+(5))", options);
