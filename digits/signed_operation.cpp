@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "digits/digit_string.h"
+#include "digits/signs.h"
 
 namespace jelk {
 namespace {
@@ -35,7 +36,7 @@ NormalisedOperation Normalise(const Text& a, const Text& op, const Text& b) {
 
   if (op == u"+" || op == u"-") {
     // Subtracting b is adding b with the other sign.
-    const char16_t sb_added = op == u"+" ? sb : (sb == u'+' ? u'-' : u'+');
+    const char16_t sb_added = op == u"+" ? sb : OtherSign(sb);
     if (sa == sb_added) return {std::move(first), std::move(second), u"+", Text(1, sa)};
     // Opposite signs: the larger magnitude first, the result takes its sign.
     if (a_not_smaller) return {std::move(first), std::move(second), u"-", Text(1, sa)};

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "digits/signs.h"
 #include "text/bracket_table.h"
 #include "text/character_runs.h"
 #include "text/notation.h"
@@ -43,8 +44,7 @@ class ListWriter {
 // The sign of a group: a "+" or "-" directly before its "(" and not directly
 // after a ")" (there it is an operation). i is 0-based.
 bool IsGroupSign(TextView w, std::size_t i) {
-  return IsOneOf(w[i], kSigns) && i + 1 < w.size() && w[i + 1] == u'(' &&
-         !(i > 0 && w[i - 1] == u')');
+  return IsSign(w[i]) && i + 1 < w.size() && w[i + 1] == u'(' && !(i > 0 && w[i - 1] == u')');
 }
 
 // W without its group signs: parentheses, numbers, the operations and "=".
@@ -60,7 +60,7 @@ Text OperationSkeleton(TextView w) {
 // The sign at 1-based position pos, or nothing when no sign stands there.
 Text SignAt(TextView w, std::ptrdiff_t pos) {
   const char16_t c = CharAt(w, pos);
-  return IsOneOf(c, kSigns) ? Text(1, c) : Text();
+  return IsSign(c) ? Text(1, c) : Text();
 }
 
 void CountGroupSigns(TextView w, Overview& overview) {
@@ -171,7 +171,7 @@ Text SignedGroup(TextView w, const Group& group) {
 bool IsSum(TextView w, std::span<const Group> children) {
   if (children.size() < 2) return false;
   return std::all_of(children.begin(), children.end() - 1, [w](const Group& child) {
-    return IsOneOf(CharAt(w, static_cast<std::ptrdiff_t>(child.close) + 1), kSigns);
+    return IsSign(CharAt(w, static_cast<std::ptrdiff_t>(child.close) + 1));
   });
 }
 
