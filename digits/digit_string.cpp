@@ -94,10 +94,6 @@ Comparison Compare(const Text& a, const Text& b) {
   return static_cast<Comparison>(result);
 }
 
-Text CompareNumbers(const Text& a, const Text& b) {
-  return DecimalText(static_cast<int>(Compare(a, b)));
-}
-
 Text CountDigits(const Text& bracketed) {
   Text rest = bracketed;
   TakeSign(rest);

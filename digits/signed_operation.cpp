@@ -8,8 +8,6 @@
 namespace jelk {
 namespace {
 
-Text Field(const Text& t) { return t + u"#"; }
-
 // A magnitude without its superfluous leading zeros (05.5 is 5.5, 00 is 0):
 // the comparison lines up digits from the first, and a typed number such as
 // 05 would otherwise count as the larger of 05 and 6, and the subtraction of
@@ -46,11 +44,6 @@ NormalisedOperation Normalise(const Text& a, const Text& op, const Text& b) {
     return {std::move(first), std::move(second), op, sa == sb ? u"+" : u"-"};
   }
   return {ma, mb, op, Text()};
-}
-
-Text NormaliseOperation(const Text& a, const Text& op, const Text& b) {
-  const NormalisedOperation n = Normalise(a, op, b);
-  return Field(n.first) + Field(n.second) + Field(n.operation) + Field(n.sign);
 }
 
 }  // namespace jelk
