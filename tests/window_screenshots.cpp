@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/about_window.h"
+#include "app/application.h"
 #include "app/main_window.h"
 #include "app/window_look.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
-  QApplication::setApplicationDisplayName(QStringLiteral("Jelk"));
+  jelk::SetUpApplication(app);
   QApplication::setWindowIcon(jelk::ProgramIcon());
 
   jelk::TForm1 window;
