@@ -15,7 +15,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 #include "app/about_window.h"
 #include "app/notation_validator.h"
@@ -46,6 +45,12 @@ constexpr int kRowSpacing = 6;
 // The sizes in points that the panel's and the field's text zooms through,
 // from the window's own 8 points up to a projector's.
 constexpr int kZoomSteps[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72};
+// The equation field holds three times what a solve takes, so that an
+// equation too long for the solve reaches it whole (or, pasted longer still,
+// at least far too long) and gets the solve's own message. A line edit lays
+// out its whole text at each key, about 0.65 ms for each thousand characters
+// here: a field of millions would take seconds for every key.
+constexpr int kLongestField = 3 * static_cast<int>(kLongestEquation) + 1;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
 
@@ -239,9 +244,7 @@ void TForm1::BuildTopPart() {
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(kMargin, kMargin, 835, kFieldHeight);
-  // Any length that can be pasted: one longer than the solve takes gets the
-  // solve's own message, not a silent cut.
-  Edit1->setMaxLength(std::numeric_limits<int>::max());
+  Edit1->setMaxLength(kLongestField);
   Edit1->setValidator(new NotationValidator(Edit1));
   PaintButtonFace(Edit1);
 

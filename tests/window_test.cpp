@@ -576,13 +576,23 @@ class WindowTest : public QObject {
     QCOMPARE(form_->Edit1->cursorPosition(), 2);
   }
 
-  // Cut at a line edit's usual 32767, this equation would lose its "=x".
-  void ALongPasteReachesTheSolveWhole() {
-    const QString equation = QStringLiteral("1").repeated(39998) + QStringLiteral("=x");
-    QGuiApplication::clipboard()->setText(equation);
+  void ALongPasteGetsTheTooLongMessage_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("held");
+    // Cut at a line edit's usual 32767, this equation would lose its "=x".
+    QTest::newRow("40,000 characters") << 40000 << 40000;
+    // Ten million would make every key take seconds: the field holds 98,302.
+    QTest::newRow("ten million characters") << 10000000 << 98302;
+  }
+
+  void ALongPasteGetsTheTooLongMessage() {
+    QFETCH(int, length);
+    QFETCH(int, held);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1").repeated(length - 2) +
+                                          QStringLiteral("=x"));
     form_->Edit1->setFocus();
     QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form_->Edit1->text().size(), 40000);
+    QCOMPARE(form_->Edit1->text().size(), held);
     MessageBoxWatcher watcher;
     QVERIFY(Solve());
     QCOMPARE(watcher.boxes.size(), 1);
