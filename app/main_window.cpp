@@ -328,9 +328,9 @@ void TForm1::BuildOptionsArea() {
   }
 }
 
-// The zoom works from the keyboard anywhere in the window; the panel's
-// context menu lists it and the saving. A further group of entries is one
-// more list here.
+// The zoom and the guide (F1) work from the keyboard anywhere in the window;
+// the panel's context menu lists them and the saving. A further group of
+// entries is one more list here.
 void TForm1::BuildPanelMenuEntries() {
   zoomInAction_ = AddWindowAction(QStringLiteral("Større tekst"),
                                   {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -346,8 +346,12 @@ void TForm1::BuildPanelMenuEntries() {
   connect(saveTextAction_, &QAction::triggered, this, [this] { AskAndSave(false); });
   connect(savePdfAction_, &QAction::triggered, this, [this] { AskAndSave(true); });
 
+  QAction* guide = AddWindowAction(QStringLiteral("Veiledning"), {QKeySequence::HelpContents});
+  connect(guide, &QAction::triggered, this, &TForm1::ShowHelp);
+
   panelMenuGroups_ = {{zoomInAction_, zoomOutAction_, resetZoomAction_},
-                      {saveTextAction_, savePdfAction_}};
+                      {saveTextAction_, savePdfAction_},
+                      {guide}};
 }
 
 // Names and descriptions for a screen reader. The insert buttons carry theirs
@@ -592,6 +596,13 @@ std::unique_ptr<QMenu> TForm1::CreatePanelMenu(const QPoint& position) {
 
 void TForm1::ShowPanelMenu(const QPoint& position) {
   CreatePanelMenu(position)->exec(RichEdit1->viewport()->mapToGlobal(position));
+}
+
+void TForm1::ShowHelp() {
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void TForm1::AskAndSave(bool asPdf) {

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+#include "app/help_window.h"
 #include "app/solve_command.h"
 
 namespace jelk {
@@ -108,6 +110,8 @@ class TForm1 : public QWidget {
   void zoomIn();
   void zoomOut();
   void resetZoom();
+  // Shows the guide in its help window (F1, or "Veiledning" in the panel's menu).
+  void ShowHelp();
 
  signals:
   // Emitted when a solve's outcome has been shown (after its message box).
@@ -170,6 +174,7 @@ class TForm1 : public QWidget {
   // The window's own entries of the panel's context menu, in groups that a
   // separator parts.
   QList<QList<QAction*>> panelMenuGroups_;
+  QPointer<HelpWindow> help_;  // one help window, raised again when asked for
 };
 
 }  // namespace jelk

@@ -1,5 +1,6 @@
 #include "solve/rearrangement.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
@@ -136,6 +137,24 @@ struct Pass {
   std::size_t xChild = 0;
   Refusal refusal = Refusal::kNone;
 };
+
+// Whether a group is a number written with digits only, whole and odd: +(3),
+// -(5.00).
+bool IsOddWholeNumber(const Text& group) {
+  const std::size_t close = group.size() - 1;
+  if (group.size() < 4 || group.find_first_not_of(u"0123456789.", 2) != close) return false;
+  const std::size_t point = std::min(group.find(u'.'), close);
+  if (point < close && group.find_first_not_of(u'0', point + 1) != close) return false;
+  return (group[point - 1] - u'0') % 2 == 1;
+}
+
+// Whether -(g) may not be undone as (-g): a root is never negative, and
+// neither is a power with an even or fractional exponent; only an odd whole
+// exponent keeps the sign, -(y/3) being (-y)/3.
+bool SignMovesOverFirst(const Pass& pass) {
+  if (pass.kind == u'\\') return true;
+  return pass.kind == u'/' && !IsOddWholeNumber(pass.children[1 - pass.xChild].group);
+}
 
 Pass TakeApart(const Text& g) {
   Pass pass;
@@ -337,9 +356,9 @@ Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget, PassObserve
     if (pass.refusal != Refusal::kNone) return Refused(pass.refusal);
     if (observer != nullptr && !began) observer->Began(sides.number);
     began = true;
-    if (s == u'-' && (pass.kind == u'/' || pass.kind == u'\\')) {
-      // A power or root is never negative, so -(x\2)=3 is x\2=-3 and not
-      // (-x)\2=3: the "-" moves over before the power or root is undone.
+    if (s == u'-' && SignMovesOverFirst(pass)) {
+      // -(x\2)=3 is x\2=-3, not (-x)\2=3: the "-" moves over before the
+      // power or root is undone.
       Text line = u"+" + g + u"=" + sides.number;
       MoveSignOver(line, list);
       if (observer != nullptr) observer->Negated();

@@ -55,9 +55,10 @@ struct Rearrangement {
 };
 
 // Rearranges a working form until its line begins with +(x). Every line
-// written is spent on the budget by its length. A "-" in front of a power or
-// root moves to the number side in a line of its own before the power or root
-// is undone: -(x\2) is not (-x)\2, as it is for the other operations.
+// written is spent on the budget by its length. A "-" in front of a root, or of
+// a power whose exponent is not an odd whole number, moves to the number side
+// in lines of its own before the power or root is undone: -(x\2) is not
+// (-x)\2, as -(x·2) is (-x)·2.
 Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget = nullptr,
                         PassObserver* observer = nullptr);
 

@@ -69,6 +69,9 @@ TEST(SolutionSet, SignAndRangeOfPowersAndRoots) {
       {u"x/0.5=-4", u"x=Ingen utfall."},
       {u"-(x/2)=-4", u"x=2.000"},
       {u"5=-(x\\2)", u"x=Ingen utfall."},
+      // An odd whole exponent keeps the sign: -(y/3) is (-y)/3.
+      {u"-(x/3)=8", u"x=-2.000"},
+      {u"-(x/3)+2=10", u"x=-2.000"},
       // An odd power of a negative number needs the root of a negative number,
       // which stays refused.
       {u"x/3=-8", u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall."},

@@ -78,7 +78,9 @@ int SaveAll(jelk::TForm1& window, const QString& folder) {
   Save(folder, QStringLiteral("7-panel-menu.png"));
   menu->close();
   SaveModal(folder, QStringLiteral("8-save-dialog.png"));
-  menu->actions().constLast()->trigger();
+  for (QAction* action : menu->actions()) {
+    if (action->text() == QStringLiteral("Lagre som PDF …")) action->trigger();
+  }
   return 0;
 }
 

@@ -93,6 +93,14 @@ QStringList EntriesOf(const QMenu& menu) {
   return entries;
 }
 
+// The entry of a menu with this text, shortcut aside.
+QAction* EntryOf(const QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions()) {
+    if (action->text().section(u'\t', 0, 0) == text) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -449,7 +457,8 @@ class WindowTest : public QObject {
     const std::unique_ptr<QMenu> panel = form_->CreatePanelMenu(QPoint(5, 5));
     QCOMPARE(EntriesOf(*panel),
              QStringList({"&Kopier", "", "Merk alt", "", "Større tekst", "Mindre tekst",
-                          "Vanlig størrelse", "", "Lagre som tekst …", "Lagre som PDF …"}));
+                          "Vanlig størrelse", "", "Lagre som tekst …", "Lagre som PDF …", "",
+                          "Veiledning"}));
     const std::unique_ptr<QMenu> field(form_->Edit1->createStandardContextMenu());
     QCOMPARE(EntriesOf(*field), QStringList({"&Angre", "&Gjør om", "", "Klipp &ut", "&Kopier",
                                              "&Lim inn", "Slett", "", "Merk alt"}));
@@ -471,7 +480,7 @@ class WindowTest : public QObject {
       dialog->reject();
     });
     const std::unique_ptr<QMenu> panel = form_->CreatePanelMenu(QPoint(5, 5));
-    panel->actions().constLast()->trigger();
+    EntryOf(*panel, QStringLiteral("Lagre som PDF …"))->trigger();
     QCOMPARE(texts, QStringList({"Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt"}));
   }
 
@@ -513,12 +522,7 @@ class WindowTest : public QObject {
 
   void ZoomFromTheMenuAndTheWheel() {
     const std::unique_ptr<QMenu> panel = form_->CreatePanelMenu(QPoint(5, 5));
-    auto entry = [&panel](const QString& text) {
-      for (QAction* action : panel->actions()) {
-        if (action->text().section(u'\t', 0, 0) == text) return action;
-      }
-      return static_cast<QAction*>(nullptr);
-    };
+    auto entry = [&panel](const QString& text) { return EntryOf(*panel, text); };
     entry(QStringLiteral("Større tekst"))->trigger();
     entry(QStringLiteral("Større tekst"))->trigger();
     QCOMPARE(form_->ZoomPoints(), 10);

@@ -14,6 +14,7 @@ const kFiles = [
   'jelk_module.wasm',
   'manifest.webmanifest',
   'jelk.svg',
+  'veiledning.html',
 ];
 
 self.addEventListener('install', (event) => {
