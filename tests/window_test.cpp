@@ -585,8 +585,8 @@ class WindowTest : public QObject {
     QTest::addColumn<int>("held");
     // Cut at a line edit's usual 32767, this equation would lose its "=x".
     QTest::newRow("40,000 characters") << 40000 << 40000;
-    // Ten million would make every key take seconds: the field holds 98,302.
-    QTest::newRow("ten million characters") << 10000000 << 98302;
+    // Past what the field holds (98,302), where every key would grow slow.
+    QTest::newRow("200,000 characters") << 200000 << 98302;
   }
 
   void ALongPasteGetsTheTooLongMessage() {
