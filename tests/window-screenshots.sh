@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source ./scripts/common.sh
 
 jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" xvfb xauth fonts-dejavu-core
-jelk_build >&2
+jelk_build default >&2
 out="$JELK_BUILD_DIR/screenshots"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$JELK_BUILD_DIR/tests/window_screenshots" "$out"
