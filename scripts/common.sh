@@ -7,7 +7,8 @@
 # and ./test.sh share.
 JELK_BUILD_DIR=build
 JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation librsvg2-bin)
+  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation librsvg2-bin
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the package test needs besides the build: dpkg-buildpackage with
 # debhelper (and make, through build-essential), git to list the sources,
 # lintian, the two validators and man.
