@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/help_window.h"
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 

@@ -36,7 +36,7 @@ git clone -q --no-checkout "$PWD" "$root/jelk"
 git -C "$root/jelk" checkout -q --detach "$commit"
 echo "== ./test.sh in the fresh root (output: $root.log)"
 status=0
-jelk_in_root sh -c 'cd /jelk && ./test.sh' >"$root.log" 2>&1 || status=$?
+jelk_in_root "$root" sh -c 'cd /jelk && ./test.sh' >"$root.log" 2>&1 || status=$?
 tail -25 "$root.log"
 echo "== ./test.sh exited $status after $(((SECONDS - start) / 60)) min in all"
 exit "$status"

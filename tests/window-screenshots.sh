@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 source ./scripts/common.sh
 
 jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" xvfb xauth x11-utils fonts-dejavu-core
-jelk_build >&2
+jelk_build default >&2
 out="$JELK_BUILD_DIR/screenshots"
 shoot() {
   local screen=$1
