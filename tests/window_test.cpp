@@ -121,6 +121,15 @@ class WindowTest : public QObject {
     return Solve();
   }
 
+  // One message box, with the message for an equation that is too long.
+  void VerifyTooLong() {
+    MessageBoxWatcher watcher;
+    QVERIFY(Solve());
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].text,
+             QStringLiteral("I denne utgaven av jelkforskriften blir utregningen for lang."));
+  }
+
   // The field, the top row, the panel and, while shown, the options area lie
   // inside the client area one below the other, the options area whole.
   void VerifyLaidOut() {
@@ -580,28 +589,20 @@ class WindowTest : public QObject {
     QCOMPARE(form_->Edit1->cursorPosition(), 2);
   }
 
-  void ALongPasteGetsTheTooLongMessage_data() {
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("held");
-    // Cut at a line edit's usual 32767, this equation would lose its "=x".
-    QTest::newRow("40,000 characters") << 40000 << 40000;
-    // Past what the field holds (98,302), where every key would grow slow.
-    QTest::newRow("200,000 characters") << 200000 << 98302;
-  }
-
+  // Cut at a line edit's usual 32767, this equation would lose its "=x".
   void ALongPasteGetsTheTooLongMessage() {
-    QFETCH(int, length);
-    QFETCH(int, held);
-    QGuiApplication::clipboard()->setText(QStringLiteral("1").repeated(length - 2) +
+    QGuiApplication::clipboard()->setText(QStringLiteral("1").repeated(39998) +
                                           QStringLiteral("=x"));
     form_->Edit1->setFocus();
     QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form_->Edit1->text().size(), held);
-    MessageBoxWatcher watcher;
-    QVERIFY(Solve());
-    QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes[0].text,
-             QStringLiteral("I denne utgaven av jelkforskriften blir utregningen for lang."));
+    QCOMPARE(form_->Edit1->text().size(), 40000);
+    VerifyTooLong();
+
+    // Past what the field holds, the equation is still far too long. (Qt cuts
+    // a paste past the bound slowly under the sanitizers, so this one is set.)
+    form_->Edit1->setText(QStringLiteral("1").repeated(199998) + QStringLiteral("=x"));
+    QCOMPARE(form_->Edit1->text().size(), 98302);
+    VerifyTooLong();
   }
 
   void EscapeClosesAnAboutWindow() {
