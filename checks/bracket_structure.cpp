@@ -11,6 +11,7 @@
 
 #include "checks/check_equation.h"
 #include "checks/equation_parts.h"
+#include "digits/signs.h"
 #include "text/bracket_table.h"
 
 namespace jelk {
@@ -76,12 +77,11 @@ Text MaskedGroup(TextView a, const BracketPairs& pairs, std::size_t k) {
 // operation (as in 2·-3), do not count.
 Text OperationList(TextView group) {
   Text operations;
-  std::size_t i = group.size() > 1 && IsOneOf(group[1], kSigns) ? 2 : 1;
+  std::size_t i = group.size() > 1 && IsSign(group[1]) ? 2 : 1;
   while (i < group.size()) {
     const char16_t c = group[i];
     if (IsOneOf(c, kOperationSigns)) operations += c;
-    const bool drops_next =
-        IsOneOf(c, u"+-·:/\\=") && i + 1 < group.size() && IsOneOf(group[i + 1], kSigns);
+    const bool drops_next = IsOneOf(c, u"+-·:/\\=") && i + 1 < group.size() && IsSign(group[i + 1]);
     i += drops_next ? 2 : 1;
   }
   return operations;

@@ -5,6 +5,7 @@
 
 #include "checks/check_equation.h"
 #include "checks/equation_parts.h"
+#include "digits/signs.h"
 #include "text/character_runs.h"
 
 namespace jelk {
@@ -81,7 +82,7 @@ bool IsSingleTermInParentheses(TextView side) {
   if (runs.size() != 1) return false;
   const Position first = static_cast<Position>(runs[0].start) + 1;
   const Position last = first + static_cast<Position>(runs[0].length) - 1;
-  return IsOneOf(CharAt(side, first - 1), kSigns) && CharAt(side, first - 2) == u'(' &&
+  return IsSign(CharAt(side, first - 1)) && CharAt(side, first - 2) == u'(' &&
          CharAt(side, last + 1) == u')';
 }
 

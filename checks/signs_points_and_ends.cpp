@@ -4,6 +4,7 @@
 
 #include "checks/check_equation.h"
 #include "checks/equation_parts.h"
+#include "digits/signs.h"
 #include "text/character_runs.h"
 
 namespace jelk {
@@ -12,7 +13,6 @@ namespace {
 using Position = std::ptrdiff_t;
 
 bool IsOperation(TextView e, Position i) { return IsOneOf(CharAt(e, i), kOperationSigns); }
-bool IsSign(TextView e, Position i) { return IsOneOf(CharAt(e, i), kSigns); }
 
 // Check 7: an operation may be followed by one sign, but not by a second
 // operation. An operation that directly follows another is not itself tested.
@@ -21,7 +21,7 @@ bool OperationsStandAlone(TextView e) {
   for (Position i = 2; i <= n - 2; ++i) {
     if (!IsOperation(e, i) || IsOperation(e, i - 1)) continue;
     if (IsOneOf(CharAt(e, i + 1), u"·:/\\")) return false;
-    if (IsSign(e, i + 1) && IsOperation(e, i + 2)) return false;
+    if (IsSign(CharAt(e, i + 1)) && IsOperation(e, i + 2)) return false;
   }
   return true;
 }
@@ -56,7 +56,8 @@ Refusal CheckSideEnds(TextView e) {
 bool OneSignBetweenOpenings(TextView e) {
   const Position n = static_cast<Position>(e.size());
   for (Position i = 1; i + 3 <= n; ++i) {
-    if (CharAt(e, i) == u'(' && IsSign(e, i + 1) && IsSign(e, i + 2) && CharAt(e, i + 3) == u'(') {
+    if (CharAt(e, i) == u'(' && IsSign(CharAt(e, i + 1)) && IsSign(CharAt(e, i + 2)) &&
+        CharAt(e, i + 3) == u'(') {
       return false;
     }
   }
@@ -67,7 +68,7 @@ bool OneSignBetweenOpenings(TextView e) {
 // layer may carry one sign, not an operation followed by a sign.
 bool OneSignBeforeFirstTerms(TextView e) {
   const auto has_two_signs_after = [&e](Position i) {
-    return IsOperation(e, i + 1) && IsSign(e, i + 2);
+    return IsOperation(e, i + 1) && IsSign(CharAt(e, i + 2));
   };
   if (has_two_signs_after(0)) return false;
   const std::size_t equals = e.find(u'=');

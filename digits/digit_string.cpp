@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "digits/signs.h"
+
 namespace jelk {
 namespace {
-
-bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
-
-// Splits off a leading sign; gives it, or u'\0' when there is none.
-char16_t TakeSign(Text& t) {
-  if (t.empty() || !IsSign(t[0])) return u'\0';
-  const char16_t sign = t[0];
-  t.erase(0, 1);
-  return sign;
-}
 
 bool IsZeroMagnitude(const Text& magnitude) {
   return std::all_of(magnitude.begin(), magnitude.end(),
@@ -100,10 +92,6 @@ Comparison Compare(const Text& a, const Text& b) {
       result = 1;
   }
   return static_cast<Comparison>(result);
-}
-
-Text CompareNumbers(const Text& a, const Text& b) {
-  return DecimalText(static_cast<int>(Compare(a, b)));
 }
 
 Text CountDigits(const Text& bracketed) {

@@ -18,10 +18,8 @@ char16_t ValueSymbol(int value);
 
 Text DigitValue(const Text& t);
 Text ValueDigit(const Text& t);
-Text CompareNumbers(const Text& a, const Text& b);
 
-// The comparison of two digit strings; CompareNumbers writes it as "-1", "0"
-// or "1".
+// The comparison of two digit strings.
 enum class Comparison { kLess = -1, kEqual = 0, kGreater = 1 };
 Comparison Compare(const Text& a, const Text& b);
 Text CountDigits(const Text& bracketed);

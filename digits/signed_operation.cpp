@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "digits/digit_string.h"
+#include "digits/signs.h"
 
 namespace jelk {
 namespace {
-
-Text Field(const Text& t) { return t + u"#"; }
 
 // A magnitude without its superfluous leading zeros (05.5 is 5.5, 00 is 0):
 // the comparison lines up digits from the first, and a typed number such as
@@ -35,7 +34,7 @@ NormalisedOperation Normalise(const Text& a, const Text& op, const Text& b) {
 
   if (op == u"+" || op == u"-") {
     // Subtracting b is adding b with the other sign.
-    const char16_t sb_added = op == u"+" ? sb : (sb == u'+' ? u'-' : u'+');
+    const char16_t sb_added = op == u"+" ? sb : OtherSign(sb);
     if (sa == sb_added) return {std::move(first), std::move(second), u"+", Text(1, sa)};
     // Opposite signs: the larger magnitude first, the result takes its sign.
     if (a_not_smaller) return {std::move(first), std::move(second), u"-", Text(1, sa)};
@@ -45,11 +44,6 @@ NormalisedOperation Normalise(const Text& a, const Text& op, const Text& b) {
     return {std::move(first), std::move(second), op, sa == sb ? u"+" : u"-"};
   }
   return {ma, mb, op, Text()};
-}
-
-Text NormaliseOperation(const Text& a, const Text& op, const Text& b) {
-  const NormalisedOperation n = Normalise(a, op, b);
-  return Field(n.first) + Field(n.second) + Field(n.operation) + Field(n.sign);
 }
 
 }  // namespace jelk

@@ -5,13 +5,10 @@
 
 namespace jelk {
 
-// NormaliseOperation(-7, "+", +3) is "+7#+3#-#-#": first operand, second
-// operand (both magnitudes signed "+"), the operation to run on them and the
-// sign of its result. A subtraction never has the larger magnitude second.
-Text NormaliseOperation(const Text& a, const Text& op, const Text& b);
-
-// The same as data: the two magnitudes, the operation and the result sign
-// (empty for a power or root, whose operands stay unsigned magnitudes).
+// A signed operation as an operation on magnitudes: Normalise(-7, "+", +3) is
+// +7, +3, "-" and the result sign "-". Both magnitudes are signed "+", except
+// for a power or root, whose operands stay unsigned and whose sign is empty.
+// A subtraction never has the larger magnitude second.
 struct NormalisedOperation {
   Text first;
   Text second;

@@ -3,34 +3,19 @@
 #include <cstddef>
 
 #include "digits/digit_string.h"
+#include "digits/signs.h"
 
 namespace jelk {
 namespace {
-
-// Splits a leading "+" or "-" off t; gives it, or u'\0' when there is none.
-char16_t TakeSign(Text& t) {
-  const char16_t first = CharAt(t, 1);
-  if (first != u'+' && first != u'-') return u'\0';
-  t.erase(0, 1);
-  return first;
-}
 
 bool IsZero(const Text& magnitude) {
   return Compare(u"+" + magnitude, u"+0") == Comparison::kEqual;
 }
 
-// The product of three signs, or u'\0' when one of them is neither "+" nor "-".
-char16_t SignProduct(char16_t a, char16_t b, char16_t c) {
-  const auto is_sign = [](char16_t s) { return s == u'+' || s == u'-'; };
-  if (!is_sign(a) || !is_sign(b) || !is_sign(c)) return u'\0';
-  const int minus_count = (a == u'-') + (b == u'-') + (c == u'-');
-  return minus_count % 2 == 0 ? u'+' : u'-';
-}
-
 // Adds one unit in the last place of the digits after the sign, carrying over
 // the point; a carry out of the first digit puts a "1" before it.
 Text RaiseLastPlace(Text t) {
-  const std::size_t first_digit = (CharAt(t, 1) == u'+' || CharAt(t, 1) == u'-') ? 1 : 0;
+  const std::size_t first_digit = StartsWithSign(t) ? 1 : 0;
   for (std::size_t i = t.size(); i > first_digit; --i) {
     char16_t& c = t[i - 1];
     if (c == u'.') continue;
@@ -55,8 +40,8 @@ Text ClassifyDivision(const Text& dividend, const Text& divisor, const Text& sig
   const bool b_zero = IsZero(b);
   if (a_zero && !b_zero) {
     const char16_t s = sign.size() == 1 ? sign[0] : u'\0';
-    const char16_t product = SignProduct(s, a_sign, b_sign);
-    return product == u'\0' ? Text() : Text(1, product) + u"0";
+    if (!IsSign(s) || !IsSign(a_sign) || !IsSign(b_sign)) return Text();
+    return Text(1, SignProduct(SignProduct(s, a_sign), b_sign)) + u"0";
   }
   if (b_zero) return Text(kNoResult);
   return u"Tilnærming";

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "digits/signs.h"
 #include "text/bracket_table.h"
 #include "text/character_runs.h"
 #include "text/notation.h"
@@ -16,9 +17,7 @@ constexpr TextView kLetters = u"abcdefghijklmnopqrstuvwxyzæøå";
 constexpr TextView kLuferLetters = u"mnopqrstuvw";
 constexpr TextView kUnknowns = u"xyzæøå";
 
-Text Count(std::size_t number) { return DecimalText(static_cast<long long>(number)); }
-
-std::size_t CountRuns(TextView set, TextView t) { return FindRuns(set, t, true).size(); }
+long long Count(std::size_t number) { return static_cast<long long>(number); }
 
 std::size_t CountEntriesBeginningWith(const std::vector<Text>& list, char16_t c) {
   return static_cast<std::size_t>(std::count_if(
@@ -43,8 +42,7 @@ class ListWriter {
 // The sign of a group: a "+" or "-" directly before its "(" and not directly
 // after a ")" (there it is an operation). i is 0-based.
 bool IsGroupSign(TextView w, std::size_t i) {
-  return IsOneOf(w[i], kSigns) && i + 1 < w.size() && w[i + 1] == u'(' &&
-         !(i > 0 && w[i - 1] == u')');
+  return IsSign(w[i]) && i + 1 < w.size() && w[i + 1] == u'(' && !(i > 0 && w[i - 1] == u')');
 }
 
 // W without its group signs: parentheses, numbers, the operations and "=".
@@ -60,7 +58,7 @@ Text OperationSkeleton(TextView w) {
 // The sign at 1-based position pos, or nothing when no sign stands there.
 Text SignAt(TextView w, std::ptrdiff_t pos) {
   const char16_t c = CharAt(w, pos);
-  return IsOneOf(c, kSigns) ? Text(1, c) : Text();
+  return IsSign(c) ? Text(1, c) : Text();
 }
 
 void CountGroupSigns(TextView w, Overview& overview) {
@@ -95,12 +93,12 @@ void ListGjerninger(TextView skeleton, Overview& overview, ListWriter& writer) {
     writer.Add(overview.gjerningList, Text(skeleton.substr(run.start, run.length)));
   }
   overview.gjerninger = Count(runs.size());
-  overview.tillegginger = CountRunsOf(u"+", skeleton);
-  overview.fratrekkjinger = CountRunsOf(u"-", skeleton);
-  overview.ganginger = CountRunsOf(u"·", skeleton);
-  overview.delinger = CountRunsOf(u":", skeleton);
-  overview.opphoyinger = CountRunsOf(u"/", skeleton);
-  overview.nedhoyinger = CountRunsOf(u"\\", skeleton);
+  overview.tillegginger = Count(CountRunsOf(u"+", skeleton));
+  overview.fratrekkjinger = Count(CountRunsOf(u"-", skeleton));
+  overview.ganginger = Count(CountRunsOf(u"·", skeleton));
+  overview.delinger = Count(CountRunsOf(u":", skeleton));
+  overview.opphoyinger = Count(CountRunsOf(u"/", skeleton));
+  overview.nedhoyinger = Count(CountRunsOf(u"\\", skeleton));
 }
 
 void CountParentheses(TextView w, Overview& overview) {
@@ -171,7 +169,7 @@ Text SignedGroup(TextView w, const Group& group) {
 bool IsSum(TextView w, std::span<const Group> children) {
   if (children.size() < 2) return false;
   return std::all_of(children.begin(), children.end() - 1, [w](const Group& child) {
-    return IsOneOf(CharAt(w, static_cast<std::ptrdiff_t>(child.close) + 1), kSigns);
+    return IsSign(CharAt(w, static_cast<std::ptrdiff_t>(child.close) + 1));
   });
 }
 
@@ -205,20 +203,20 @@ void ListGroups(TextView w, Overview& overview, ListWriter& writer) {
 }
 
 void CountLetters(TextView w, std::size_t kest, std::size_t gjerninger, Overview& overview) {
-  const auto virkerer = static_cast<long long>(CountRuns(kLetters, w));
-  const auto nufer = static_cast<long long>(CountRuns(kUnknowns, w));
-  const auto parts = static_cast<long long>(kest + gjerninger);
-  overview.virkerer = DecimalText(virkerer);
-  overview.lufer = Count(CountRuns(kLuferLetters, w));
-  overview.nufer = DecimalText(nufer);
-  overview.varerer = DecimalText(parts + nufer - virkerer);
-  overview.sufer = DecimalText(parts - virkerer);
-  overview.kufer = DecimalText(nufer);
+  const long long virkerer = Count(CountRunsOf(kLetters, w));
+  const long long nufer = Count(CountRunsOf(kUnknowns, w));
+  const long long parts = Count(kest + gjerninger);
+  overview.virkerer = virkerer;
+  overview.lufer = Count(CountRunsOf(kLuferLetters, w));
+  overview.nufer = nufer;
+  overview.varerer = parts + nufer - virkerer;
+  overview.sufer = parts - virkerer;
+  overview.kufer = nufer;
 }
 
 struct CountLine {
   const char16_t* label;
-  Text Overview::*count;
+  long long Overview::*count;
 };
 
 constexpr CountLine kSignCounts[] = {
@@ -261,7 +259,8 @@ constexpr CountLine kLetterCounts[] = {
 
 void AppendCounts(std::vector<Text>& lines, const Overview& overview,
                   std::span<const CountLine> counts) {
-  for (const CountLine& line : counts) lines.push_back(line.label + overview.*line.count);
+  for (const CountLine& line : counts)
+    lines.push_back(line.label + DecimalText(overview.*line.count));
 }
 
 void AppendList(std::vector<Text>& lines, const char16_t* label, const std::vector<Text>& list) {
@@ -271,8 +270,8 @@ void AppendList(std::vector<Text>& lines, const char16_t* label, const std::vect
 
 }  // namespace
 
-Overview CountOverview(const Text& workingForm, const Text& rearrangementCount,
-                       const Text& calculationCount, WorkBudget* budget) {
+Overview CountOverview(const Text& workingForm, long long rearrangementCount,
+                       long long calculationCount, WorkBudget* budget) {
   const TextView w = workingForm;
   const Text skeleton = OperationSkeleton(w);
   ListWriter writer(budget);
@@ -280,7 +279,7 @@ Overview CountOverview(const Text& workingForm, const Text& rearrangementCount,
   CountGroupSigns(w, overview);
   ListKest(w, overview, writer);
   ListGjerninger(skeleton, overview, writer);
-  overview.sammenligninger = CountRunsOf(u"=", w);
+  overview.sammenligninger = Count(CountRunsOf(u"=", w));
   CountParentheses(w, overview);
   ListHalvjelk(w, overview, writer);
   ListGroups(w, overview, writer);

@@ -37,8 +37,8 @@ Text CountRow(const Overview& overview) {
 
 struct OverviewCase {
   const char16_t* workingForm;
-  const char16_t* rearrangementCount;
-  const char16_t* calculationCount;
+  long long rearrangementCount;
+  long long calculationCount;
   const char16_t* counts;
   Lines kest;
   Lines gjerninger;
@@ -51,8 +51,8 @@ TEST(CountOverview, CountsAndListsOfWorkingForms) {
   const OverviewCase cases[] = {
       // 3-(x+1)=5
       {u"+(+(3)-+(+(x)++(1)))=+(5)",
-       u"12",
-       u"3",
+       12,
+       3,
        u"6 6 0 | 4 4 0 3 1 1 0 0 0 0 1 6 6 0 3 2 2 0 5 5 0 12 3 | 1 0 1 7 6 1",
        {u"+(3)", u"+(x)", u"+(1)", u"+(5)"},
        {u"-", u"+", u"="},
@@ -61,8 +61,8 @@ TEST(CountOverview, CountsAndListsOfWorkingForms) {
        {u"+(x)", u"+(1)", u"+(3)", u"+(+(x)++(1))", u"+(5)"}},
       // x=5: only the "=" is an operation; each side is its own summand.
       {u"+(x)=+(5)",
-       u"0",
-       u"0",
+       0,
+       0,
        u"2 2 0 | 2 2 0 1 0 0 0 0 0 0 1 2 2 0 1 2 2 0 2 2 0 0 0 | 1 0 1 3 2 1",
        {u"+(x)", u"+(5)"},
        {u"="},
@@ -71,8 +71,8 @@ TEST(CountOverview, CountsAndListsOfWorkingForms) {
        {u"+(x)", u"+(5)"}},
       // 2·3·x=6: a product side counts once as a summand.
       {u"+(+(2)·+(3)·+(x))=+(6)",
-       u"2",
-       u"7",
+       2,
+       7,
        u"5 5 0 | 4 4 0 3 0 0 2 0 0 0 1 5 5 0 2 2 2 0 2 2 0 2 7 | 1 0 1 7 6 1",
        {u"+(2)", u"+(3)", u"+(x)", u"+(6)"},
        {u"·", u"·", u"="},
@@ -81,8 +81,8 @@ TEST(CountOverview, CountsAndListsOfWorkingForms) {
        {u"+(+(2)·+(3)·+(x))", u"+(6)"}},
       // x+3=-5: a negative number side.
       {u"+(+(x)++(3))=-(5)",
-       u"5",
-       u"2",
+       5,
+       2,
        u"4 3 1 | 3 2 1 2 1 0 0 0 0 0 1 4 3 1 2 2 1 1 3 2 1 5 2 | 1 0 1 5 4 1",
        {u"+(x)", u"+(3)", u"-(5)"},
        {u"+", u"="},
@@ -91,8 +91,8 @@ TEST(CountOverview, CountsAndListsOfWorkingForms) {
        {u"+(x)", u"+(3)", u"-(5)"}},
       // -(x+3)=5: a negated sum side gives its children, not its own sign.
       {u"-(+(x)++(3))=+(5)",
-       u"6",
-       u"2",
+       6,
+       2,
        u"4 3 1 | 3 3 0 2 1 0 0 0 0 0 1 4 3 1 2 2 1 1 3 3 0 6 2 | 1 0 1 5 4 1",
        {u"+(x)", u"+(3)", u"+(5)"},
        {u"+", u"="},
@@ -101,8 +101,8 @@ TEST(CountOverview, CountsAndListsOfWorkingForms) {
        {u"+(x)", u"+(3)", u"+(5)"}},
       // (x+3)·2=10: a sum inside a product gives its children at layer 2.
       {u"+(+(+(x)++(3))·+(2))=+(10)",
-       u"8",
-       u"5",
+       8,
+       5,
        u"6 6 0 | 4 4 0 3 1 0 1 0 0 0 1 6 6 0 3 2 2 0 4 4 0 8 5 | 1 0 1 7 6 1",
        {u"+(x)", u"+(3)", u"+(2)", u"+(10)"},
        {u"+", u"·", u"="},
@@ -112,8 +112,8 @@ TEST(CountOverview, CountsAndListsOfWorkingForms) {
       // x:2=(9\2)-(2·-3)+(4/2): every kind of operation, and a sign "-" after
       // an operation, which is a group sign.
       {u"+(+(x):+(2))=+(+(+(9)\\+(2))-+(+(2)·-(3))++(+(4)/+(2)))",
-       u"3",
-       u"20",
+       3,
+       20,
        u"13 12 1 | 8 7 1 7 1 1 1 1 1 1 1 13 12 1 3 2 2 0 4 4 0 3 20 | 1 0 1 15 14 1",
        {u"+(x)", u"+(2)", u"+(9)", u"+(2)", u"+(2)", u"-(3)", u"+(4)", u"+(2)"},
        {u":", u"=", u"\\", u"-", u"·", u"+", u"/"},
@@ -147,9 +147,7 @@ TEST(CountOverview, ParentesListFollowsTheBracketTableWalk) {
   for (const Text& w : forms) {
     SCOPED_TRACE(ToUtf8(w));
     Lines walked;
-    long long deepest = 0;
-    ASSERT_TRUE(ReadDecimal(DeepestLayer(u"()", w), deepest));
-    for (long long layer = deepest; layer >= 1; --layer) {
+    for (long long layer = DeepestLayer(u"()", w); layer >= 1; --layer) {
       const Text l = DecimalText(layer);
       Text table = BracketTable(u"()", w);
       while (table.find(Text(u"1¤") + l + u"#") != Text::npos) {
@@ -158,7 +156,7 @@ TEST(CountOverview, ParentesListFollowsTheBracketTableWalk) {
       }
     }
     Lines listed;
-    for (const Text& entry : CountOverview(w, u"0", u"0").parentesList) {
+    for (const Text& entry : CountOverview(w, 0, 0).parentesList) {
       listed.push_back(entry.substr(1));  // without the sign in front
     }
     EXPECT_EQ(listed, walked);
@@ -174,12 +172,12 @@ TEST(CountOverview, ListsSpendTheBudget) {
   w += u"+(1)";
   for (int k = 0; k < depth; ++k) w += u")";
   WorkBudget budget(1000000);
-  EXPECT_THROW(CountOverview(w, u"0", u"0", &budget), WorkBudgetExceeded);
-  EXPECT_EQ(CountOverview(w, u"0", u"0").lag, DecimalText(depth + 1));
+  EXPECT_THROW(CountOverview(w, 0, 0, &budget), WorkBudgetExceeded);
+  EXPECT_EQ(CountOverview(w, 0, 0).lag, depth + 1);
 }
 
 TEST(OverviewLines, WholeBlockInItsOrder) {
-  const Overview overview = CountOverview(u"+(+(3)-+(+(x)++(1)))=+(5)", u"12", u"3");
+  const Overview overview = CountOverview(u"+(+(3)-+(+(x)++(1)))=+(5)", 12, 3);
   const Lines expected = {
       u"",
       u"Oppløsing:",

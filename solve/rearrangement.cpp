@@ -6,18 +6,13 @@
 #include <unordered_map>
 #include <utility>
 
+#include "digits/signs.h"
 #include "text/notation.h"
 
 namespace jelk {
 namespace {
 
 constexpr TextView kSumOperations = u"+-";
-
-bool IsSign(char16_t c) { return IsOneOf(c, kSigns); }
-
-char16_t SignProduct(char16_t a, char16_t b) { return a == b ? u'+' : u'-'; }
-
-char16_t Inverse(char16_t sumOperation) { return sumOperation == u'+' ? u'-' : u'+'; }
 
 // The children of a group written "(" body ")": the groups of its layer 2.
 // A pass reads both sides, which grow with every pass, so the layers are
@@ -81,7 +76,7 @@ Text SummandsMoved(const PassMove& move, const Text& n) {
   for (std::size_t k = 0; k < move.children.size(); ++k) {
     if (k == move.xChild) continue;
     const Child& child = move.children[k];
-    terms += Text{Inverse(child.operation), move.sign, third} + child.group;
+    terms += Text{OtherSign(child.operation), move.sign, third} + child.group;
   }
   return numberIsSum ? n.substr(0, n.size() - 1) + terms + u")" : u"+(" + n + terms + u")";
 }

@@ -50,8 +50,8 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   // rearrangement and the calculation, the division's counted lines included.
   std::vector<Text> overviewLines;
   if (settings.showOverview) {
-    overviewLines = OverviewLines(CountOverview(workingForm, DecimalText(rearrangement.count),
-                                                DecimalText(calculation.count), &budget));
+    overviewLines =
+        OverviewLines(CountOverview(workingForm, rearrangement.count, calculation.count, &budget));
   }
   SolveOutcome outcome;
   outcome.lines = BuildPanelLines(

@@ -52,10 +52,9 @@ TEST(DirectStepValue, SameValueAsTheRows) {
     for (const Operation& operation : operations) {
       // The subtraction gets the larger magnitude first, as the calculation
       // orders them.
-      const Text fields = NormaliseOperation(a, operation.sign, b);
-      const std::size_t split = fields.find(u'#');
-      const Text first = fields.substr(0, split);
-      const Text second = fields.substr(split + 1, fields.find(u'#', split + 1) - split - 1);
+      const NormalisedOperation n = Normalise(a, operation.sign, b);
+      const Text& first = n.first;
+      const Text& second = n.second;
       const Text hidden =
           StepValue(operation.step, first, second, operation.sign, sign, u"0", u"0");
       // The tally lines alone keep the rows and cost little; the row lines

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "digits/digit_string.h"
+#include "digits/signs.h"
 #include "text/bracket_table.h"
 #include "text/notation.h"
 
@@ -34,8 +35,6 @@ bool IsNumberBody(TextView digits) {
   });
 }
 
-char16_t SignProduct(char16_t a, char16_t b) { return a == b ? u'+' : u'-'; }
-
 // Reads the children of the group whose "(" is brackets[k] into group; gives
 // false when the group is not "(" followed by two or more signed number
 // groups joined by operations and ")" (a group of one child would make no
@@ -54,7 +53,7 @@ bool ReadGroup(const Text& n, const std::vector<Bracket>& brackets, std::size_t 
     if (!bracket.opening || j + 1 >= brackets.size() || brackets[j + 1].opening) return false;
     const std::size_t open = bracket.position - 1;
     const std::size_t close = brackets[++j].position - 1;
-    if (open != signAt + 1 || !IsOneOf(n[signAt], kSigns)) return false;
+    if (open != signAt + 1 || !IsSign(n[signAt])) return false;
     const TextView digits = TextView(n).substr(open + 1, close - open - 1);
     if (!IsNumberBody(digits)) return false;
     if (!group.operands.empty()) group.operations.push_back(n[signAt - 1]);
@@ -131,8 +130,7 @@ void PutBack(Text& side, Group& group, std::size_t s, const Text& formed, bool l
   side.replace(group.open, group.length, replacement);
   group.length = replacement.size();
   work.WriteSide(side);
-  if (group.open >= 1 && IsOneOf(side[group.open - 1], kSigns) &&
-      IsOneOf(side[group.open], kSigns)) {
+  if (group.open >= 1 && IsSign(side[group.open - 1]) && IsSign(side[group.open])) {
     side.replace(group.open - 1, 2, 1, SignProduct(side[group.open - 1], side[group.open]));
     work.WriteSide(side);
   }

@@ -21,7 +21,7 @@ void AppendFactor(Text& out, const std::vector<PlaceRow>& rows, std::size_t from
 
 // "+(+(" di ")·+(" dj ")·+(+" Pi ")·+(+" Pj "))": digit times digit times both places.
 void AppendPairTerm(Text& out, const PlaceRow& i, const PlaceRow& j) {
-  out += Join({u"+(+(", i.digit, u")·+(", j.digit, u")·+(+"});
+  out += Joined({u"+(+(", i.digit, u")·+(", j.digit, u")·+(+"});
   AppendPlaceDisplay(out, i.place);
   out += u")·+(+";
   AppendPlaceDisplay(out, j.place);
@@ -120,13 +120,13 @@ void Multiplication::MakeProducts() {
                                    ? TextView(pairTerms_).substr(pairStarts_[pair + 1])
                                    : TextView();
       if (show) {
-        Text term = Join({u"+(", productSign, u"(", count, u")·+(+(", base, u")/"});
+        Text term = Joined({u"+(", productSign, u"(", count, u")·+(+(", base, u")/"});
         AppendExponentDisplay(term, e1);
-        term += Join({u")·+(+(", base, u")/"});
+        term += Joined({u")·+(+(", base, u")/"});
         AppendExponentDisplay(term, e2);
         term += u"))";
         WriteProductLine(waiting, made, term);
-        term = Join({u"+(", productSign, u"(", count, u")·+(+(", base, u")/+("});
+        term = Joined({u"+(", productSign, u"(", count, u")·+(+(", base, u")/+("});
         AppendExponentDisplay(term, e1);
         term += u'+';
         AppendExponentDisplay(term, e2);
@@ -137,8 +137,8 @@ void Multiplication::MakeProducts() {
           frame_.Tally(SignedExponent(e1), u"+", SignedExponent(e2), frame_.ShowTally());
       if (show) {
         WriteProductLine(waiting, made,
-                         Join({u"+(", productSign, u"(", count, u")·+(+(", base, u")/",
-                               sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
+                         Joined({u"+(", productSign, u"(", count, u")·+(+(", base, u")/",
+                                 sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
       }
       const PlaceRows::Id id = rows_.Append(MakeRow(base + u"/" + WithoutPlusSign(sum), count));
       if (show) AppendRowTerm(made, rows_.At(id), made.empty(), false);
@@ -166,38 +166,38 @@ void Multiplication::SplitRow(PlaceRows::Id id) {
     const Text one = u"(" + base + u")/+(1)";
     const Text zero = u"(" + base + u")/+(0)";
     frame_.WriteRowsAndTail(rows_, false,
-                            Join({u"+(+(+(+(", tens, u")·+(+", one, u"))+", u"+(+(", units,
-                                  u")·+(+", zero, u")))·+(+", place, u"))"}),
+                            Joined({u"+(+(+(+(", tens, u")·+(+", one, u"))+", u"+(+(", units,
+                                    u")·+(+", zero, u")))·+(+", place, u"))"}),
                             id);
     frame_.WriteRowsAndTail(rows_, false,
-                            Join({u"+(+(", tens, u")·+(+", one, u")·+(+", place, u"))+", u"+(+(",
-                                  units, u")·+(+", zero, u")·+(+", place, u"))"}),
+                            Joined({u"+(+(", tens, u")·+(+", one, u")·+(+", place, u"))+", u"+(+(",
+                                    units, u")·+(+", zero, u")·+(+", place, u"))"}),
                             id);
-    unitsTerm = Join(
+    unitsTerm = Joined(
         {u"+(+(", units, u")·+(+(", base, u")/+(0))·+(+(", base, u")/", sigma, u"(", mu, u")))"});
     frame_.WriteRowsAndTail(rows_, false,
-                            Join({unitsTerm, u"+", u"+(+(", tens, u")·+(+(", base, u")/+(+(1)+",
-                                  sigma, u"(", mu, u"))))"}),
+                            Joined({unitsTerm, u"+", u"+(+(", tens, u")·+(+(", base, u")/+(+(1)+",
+                                    sigma, u"(", mu, u"))))"}),
                             id);
   }
   const Text signedExponent = sigma + Text(mu);
   const Text upper =
       frame_.Tally(u"+1", u"+", signedExponent, frame_.ShowTally(), TallyCount::kDecimal);
-  const Text tensTerm = Join(
+  const Text tensTerm = Joined(
       {u"+(+(", tens, u")·+(+(", base, u")/", upper.substr(0, 1), u"(", upper.substr(1), u")))"});
   if (show) {
-    frame_.WriteRowsAndTail(rows_, false, Join({unitsTerm, u"+", tensTerm}), id);
+    frame_.WriteRowsAndTail(rows_, false, Joined({unitsTerm, u"+", tensTerm}), id);
     frame_.WriteRowsAndTail(rows_, false,
-                            Join({tensTerm, u"+", u"+(+(", units, u")·+(+(", base, u")/+(+(0)+",
-                                  sigma, u"(", mu, u"))))"}),
+                            Joined({tensTerm, u"+", u"+(+(", units, u")·+(+(", base, u")/+(+(0)+",
+                                    sigma, u"(", mu, u"))))"}),
                             id);
   }
   const Text own =
       frame_.Tally(u"+0", u"+", signedExponent, frame_.ShowTally(), TallyCount::kDecimal);
   if (show) {
     frame_.WriteRowsAndTail(rows_, false,
-                            Join({tensTerm, u"+", u"+(+(", units, u")·+(+(", base, u")/",
-                                  own.substr(0, 1), u"(", own.substr(1), u")))"}),
+                            Joined({tensTerm, u"+", u"+(+(", units, u")·+(+(", base, u")/",
+                                    own.substr(0, 1), u"(", own.substr(1), u")))"}),
                             id);
   }
   rows_.Delete(id);

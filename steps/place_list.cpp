@@ -1,4 +1,5 @@
 #include "digits/digit_string.h"
+#include "digits/signs.h"
 #include "steps/operation_steps.h"
 
 namespace jelk {
@@ -14,9 +15,7 @@ struct OperandDigits {
 
 OperandDigits DigitsOf(const Text& operand) {
   OperandDigits out;
-  out.magnitude = !operand.empty() && (operand[0] == u'+' || operand[0] == u'-')
-                      ? TextView(operand).substr(1)
-                      : TextView(operand);
+  out.magnitude = StartsWithSign(operand) ? TextView(operand).substr(1) : TextView(operand);
   const std::size_t point = out.magnitude.find(u'.');
   out.count = out.magnitude.size() - CountOf(out.magnitude, u'.');
   const std::size_t before = point == TextView::npos ? out.count : point;

@@ -11,8 +11,8 @@ namespace {
 
 // "+(+(" factor ")·+(+(A)/" σ "(" μ ")))": a factor at the place of the row.
 Text AtPlace(TextView factor, TextView exponent) {
-  return Join({u"+(+(", factor, u")·+(+(A)/", Text(1, ExponentSign(exponent)), u"(",
-               ExponentMagnitude(exponent), u")))"});
+  return Joined({u"+(+(", factor, u")·+(+(A)/", Text(1, ExponentSign(exponent)), u"(",
+                 ExponentMagnitude(exponent), u")))"});
 }
 
 long long HighestExponent(const PlaceRows& rows) {
@@ -24,12 +24,6 @@ long long HighestExponent(const PlaceRows& rows) {
 }
 
 }  // namespace
-
-Text Join(std::initializer_list<TextView> parts) {
-  Text out;
-  for (TextView part : parts) out += part;
-  return out;
-}
 
 Text WithoutPlusSign(const Text& value) {
   return !value.empty() && value[0] == u'+' ? value.substr(1) : value;
@@ -111,8 +105,8 @@ void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& t
     rows.Delete(i);
 
     if (frame.ShowPlace()) {
-      Text pair = Join({u"+(+(", Text(1, firstSign), u"(", first.digit, u")", Text(1, secondSign),
-                        u"+(", second.digit, u"))·+(+"});
+      Text pair = Joined({u"+(+(", Text(1, firstSign), u"(", first.digit, u")", Text(1, secondSign),
+                          u"+(", second.digit, u"))·+(+"});
       AppendPlaceDisplay(pair, place);
       pair += u"))";
       if (signedRows && rows.Count() == 0) {
@@ -150,13 +144,13 @@ void RegroupRow(StepFrame& frame, PlaceRows& rows, PlaceRows::Id id, bool borrow
   const bool show = frame.ShowPlace();
   if (show) {
     frame.WriteRowsAndTail(rows, borrow,
-                           AtPlace(Join({lead, u"(", base, u")++(", lead, u"(", row.digit, u")",
-                                         other, u"+(", base, u"))"}),
+                           AtPlace(Joined({lead, u"(", base, u")++(", lead, u"(", row.digit, u")",
+                                           other, u"+(", base, u"))"}),
                                    exponent));
     const Text rest = frame.Tally(lead + row.digit, other, u"+" + base, frame.ShowTally());
     frame.WriteRowsAndTail(
         rows, borrow,
-        AtPlace(Join({lead, u"(", base, u")", rest.substr(0, 1), u"+(", rest.substr(1), u")"}),
+        AtPlace(Joined({lead, u"(", base, u")", rest.substr(0, 1), u"+(", rest.substr(1), u")"}),
                 exponent));
   }
   const PlaceRows::Id moved = rows.Append(MakeRow(base + u"/" + upper, u"1", lead[0]));
@@ -166,14 +160,14 @@ void RegroupRow(StepFrame& frame, PlaceRows& rows, PlaceRows::Id id, bool borrow
   const Text sigma(1, ExponentSign(exponent));
   const TextView mu = ExponentMagnitude(exponent);
   frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
-                     Join({u"(+(A)·+(+(A)/", sigma, u"(", mu, u")))"}));
+                     Joined({u"(+(A)·+(+(A)/", sigma, u"(", mu, u")))"}));
   frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
-                     Join({u"(+(+(A)/+(1))·+(+(A)/", sigma, u"(", mu, u")))"}));
+                     Joined({u"(+(+(A)/+(1))·+(+(A)/", sigma, u"(", mu, u")))"}));
   frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
-                     Join({u"(+(A)/+(+(1)+", sigma, u"(", mu, u")))"}));
+                     Joined({u"(+(A)/+(+(1)+", sigma, u"(", mu, u")))"}));
   const Text sum = frame.Tally(u"+1", u"+", sigma + Text(mu), frame.ShowTally());
   frame.WriteRowLine(rows, borrow, PlaceRows::kNone, moved,
-                     Join({u"(+(1)·+(+(A)/", sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
+                     Joined({u"(+(1)·+(+(A)/", sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
 }
 
 StepResult FinishStep(StepFrame& frame, const PlaceRows& rows) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <vector>
 
 #include "steps/operation_steps.h"
@@ -16,8 +15,6 @@
 
 namespace jelk {
 
-// The parts of a term or line one after the other.
-Text Join(std::initializer_list<TextView> parts);
 // A tally value without its sign when that is "+": +2 becomes 2, -1 stays.
 Text WithoutPlusSign(const Text& value);
 

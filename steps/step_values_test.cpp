@@ -192,11 +192,10 @@ TEST(StepValues, RandomOperandsAgreeWithExactArithmetic) {
     for (const Operation& operation : operations) {
       // A subtraction takes the smaller magnitude from the larger, as the
       // normalisation of the operation orders them.
-      const Text fields =
-          NormaliseOperation(u"+" + FromUtf8(a), operation.sign, u"+" + FromUtf8(b));
-      const std::size_t split = fields.find(u'#');
-      const Text first = fields.substr(0, split);
-      const Text second = fields.substr(split + 1, fields.find(u'#', split + 1) - split - 1);
+      const NormalisedOperation n =
+          Normalise(u"+" + FromUtf8(a), operation.sign, u"+" + FromUtf8(b));
+      const Text& first = n.first;
+      const Text& second = n.second;
       const bool shown = pair % 50 == 0 && a.size() + b.size() < 24;
       const Text flag = shown ? u"1" : u"0";
       const Text value =

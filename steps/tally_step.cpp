@@ -7,6 +7,7 @@
 
 #include "digits/digit_string.h"
 #include "digits/signed_operation.h"
+#include "digits/signs.h"
 #include "steps/operation_steps.h"
 
 namespace jelk {
@@ -82,12 +83,10 @@ struct Count {
 };
 
 bool ReadCount(const Text& t, Count& count) {
-  if (t.empty() || (t[0] != u'+' && t[0] != u'-')) return false;
+  if (!StartsWithSign(t)) return false;
   count = {t[0], StrokeCount(TextView(t).substr(1))};
   return true;
 }
-
-char16_t OtherSign(char16_t sign) { return sign == u'+' ? u'-' : u'+'; }
 
 }  // namespace
 
@@ -169,7 +168,7 @@ Text TallyValue(const Text& a, const Text& operation, const Text& b, TallyCount 
   long long first = ca.strokes;
   long long second = cb.strokes;
   if (operation == u"·" || operation == u":") {
-    sign = ca.sign == cb.sign ? u'+' : u'-';
+    sign = SignProduct(ca.sign, cb.sign);
     combination = CombinationOf(operation);
   } else {
     const char16_t added = operation == u"+" ? cb.sign : OtherSign(cb.sign);

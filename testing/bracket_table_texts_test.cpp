@@ -24,15 +24,15 @@ TEST(BracketTable, TableText) {
   EXPECT_EQ(BracketTable(u"()", u"((a)(b))"),
             u"#1,1¤1#2,1¤2#3,1¤2#4,1¤2#5,1¤2#6,1¤1#1,2¤1#2,2¤2#3,2¤4#4,2¤5#5,2¤7#6,2¤8#");
   EXPECT_EQ(BracketTable(u"()", u"x+1"), u"");
-  EXPECT_EQ(DeepestLayer(u"()", u"x+1"), u"0");
+  EXPECT_EQ(DeepestLayer(u"()", u"x+1"), 0);
   EXPECT_EQ(BracketTable(u"()", u")("), u"#1,1¤-1#2,1¤-1#1,2¤1#2,2¤2#");
-  EXPECT_EQ(DeepestLayer(u"()", u")("), u"0");
-  EXPECT_EQ(DeepestLayer(u"()", u"((a)(b))"), u"2");
+  EXPECT_EQ(DeepestLayer(u"()", u")("), 0);
+  EXPECT_EQ(DeepestLayer(u"()", u"((a)(b))"), 2);
 }
 
 TEST(BracketTable, GroupsComeOutFromLeftToRight) {
   EXPECT_EQ(BracketTable(u"()", u"(a)(b)"), u"#1,1¤1#2,1¤1#3,1¤1#4,1¤1#1,2¤1#2,2¤3#3,2¤4#4,2¤6#");
-  EXPECT_EQ(DeepestLayer(u"()", u"(a)(b)"), u"1");
+  EXPECT_EQ(DeepestLayer(u"()", u"(a)(b)"), 1);
   EXPECT_EQ(GroupsOf(u"(a)(b)", u"1"), (std::vector<Text>{u"(a)", u"(b)"}));
   EXPECT_EQ(GroupsOf(u"((a)(b))", u"2"), (std::vector<Text>{u"(a)", u"(b)"}));
   EXPECT_EQ(GroupsOf(u"((a)(b))", u"1"), (std::vector<Text>{u"((a)(b))"}));

@@ -41,12 +41,12 @@ std::vector<std::size_t> PairBrackets(const std::vector<Bracket>& brackets) {
   return partner;
 }
 
-Text DeepestLayer(TextView pair, TextView t) {
+long long DeepestLayer(TextView pair, TextView t) {
   long long deepest = 0;
   for (const Bracket& bracket : FindBrackets(pair, t)) {
     if (bracket.opening) deepest = std::max(deepest, bracket.layer);
   }
-  return DecimalText(deepest);
+  return deepest;
 }
 
 }  // namespace jelk

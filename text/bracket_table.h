@@ -10,7 +10,8 @@
 
 namespace jelk {
 
-Text DeepestLayer(TextView pair, TextView t);
+// The layer of the most deeply nested pair, 0 when there is none.
+long long DeepestLayer(TextView pair, TextView t);
 
 // The same layers as data: one entry per bracket character, in order.
 struct Bracket {

@@ -29,14 +29,10 @@ std::vector<Run> FindRuns(TextView set, TextView t, bool inside) {
 
 Text RunsOf(TextView set, TextView t) { return JoinRuns(set, t, true); }
 
-Text CountRunsOf(TextView set, TextView t) {
-  return DecimalText(static_cast<long long>(FindRuns(set, t, true).size()));
-}
+std::size_t CountRunsOf(TextView set, TextView t) { return FindRuns(set, t, true).size(); }
 
 Text RunsOutside(TextView set, TextView t) { return JoinRuns(set, t, false); }
 
-Text CountRunsOutside(TextView set, TextView t) {
-  return DecimalText(static_cast<long long>(FindRuns(set, t, false).size()));
-}
+std::size_t CountRunsOutside(TextView set, TextView t) { return FindRuns(set, t, false).size(); }
 
 }  // namespace jelk

@@ -35,9 +35,9 @@ class CharacterSet {
 };
 
 Text RunsOf(TextView set, TextView t);
-Text CountRunsOf(TextView set, TextView t);
+std::size_t CountRunsOf(TextView set, TextView t);
 Text RunsOutside(TextView set, TextView t);
-Text CountRunsOutside(TextView set, TextView t);
+std::size_t CountRunsOutside(TextView set, TextView t);
 
 // A run as its 0-based start and its length, for code that needs positions.
 struct Run {

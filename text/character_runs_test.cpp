@@ -28,8 +28,8 @@ TEST(CharacterRuns, ListsAndCountsAgree) {
     SCOPED_TRACE(ToUtf8(c.text));
     EXPECT_EQ(RunsOf(c.set, c.text), c.runs_of);
     EXPECT_EQ(RunsOutside(c.set, c.text), c.runs_outside);
-    EXPECT_EQ(CountRunsOf(c.set, c.text), DecimalText(CountOf(c.runs_of, u'#')));
-    EXPECT_EQ(CountRunsOutside(c.set, c.text), DecimalText(CountOf(c.runs_outside, u'#')));
+    EXPECT_EQ(CountRunsOf(c.set, c.text), CountOf(c.runs_of, u'#'));
+    EXPECT_EQ(CountRunsOutside(c.set, c.text), CountOf(c.runs_outside, u'#'));
   }
 }
 
