@@ -28,9 +28,11 @@ int BodyOrder(char16_t c) { return c < kBodyOrder.size() ? kBodyOrder[c] : -1; }
 
 // The 1-based position of the first c in t, or 0 when t has none, so that the
 // position before it lies outside the text.
+// std::find is unrolled where Text::find compares one character at a time, and
+// the "=" of a step's line stands at its end.
 std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
-  const std::size_t index = t.find(c);
-  return index == Text::npos ? 0 : static_cast<std::ptrdiff_t>(index) + 1;
+  const auto found = std::find(t.begin(), t.end(), c);
+  return found == t.end() ? 0 : (found - t.begin()) + 1;
 }
 
 void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
