@@ -28,31 +28,53 @@ int BodyOrder(char16_t c) { return c < kBodyOrder.size() ? kBodyOrder[c] : -1; }
 
 // The 1-based position of the first c in t, or 0 when t has none, so that the
 // position before it lies outside the text.
+// std::find is unrolled where Text::find compares one character at a time, and
+// the "=" of a step's line stands at its end.
 std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
-  const std::size_t index = t.find(c);
-  return index == Text::npos ? 0 : static_cast<std::ptrdiff_t>(index) + 1;
+  const auto found = std::find(t.begin(), t.end(), c);
+  return found == t.end() ? 0 : (found - t.begin()) + 1;
 }
 
 void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
 
-// The character k places before the last one of the scanned part, or none.
-char16_t Back(const Text& scanned, std::size_t k) {
-  return k < scanned.size() ? scanned[scanned.size() - 1 - k] : u'\0';
-}
+// The scans remove characters only, so each keeps its kept characters at the
+// front of the text it reads: `written` of them, never more than it has read.
+// No second text is built.
+struct Scan {
+  Text& t;
+  std::size_t written = 0;
+
+  // The character k places before the last one written, or none.
+  char16_t Back(std::size_t k) const { return k < written ? t[written - 1 - k] : u'\0'; }
+  char16_t& Last() { return t[written - 1]; }
+  void Keep(char16_t c) { t[written++] = c; }
+  void Drop() { --written; }
+  // Removes the character before the last one written.
+  void DropBeforeLast() {
+    t[written - 2] = t[written - 1];
+    --written;
+  }
+  // Keeps the unread rest from next on, and ends the text there.
+  void Finish(std::size_t next) {
+    std::copy(t.begin() + static_cast<std::ptrdiff_t>(next), t.end(),
+              t.begin() + static_cast<std::ptrdiff_t>(written));
+    t.resize(written + (t.size() - next));
+  }
+};
 
 // Removes a "(" before the body character at the scan position, and a "+"
 // that stands between two "(" (the two forms the scan of DropOptionalPlus
 // rewrites). Gives true when it removed something.
-bool DropPlusBeforeParenthesis(Text& scanned) {
+bool DropPlusBeforeParenthesis(Scan& scanned) {
   bool removed = false;
   for (int twice = 0; twice < 2; ++twice) {
-    if (Back(scanned, 0) == u'(' && Back(scanned, 2) == u'+' && Back(scanned, 3) == u'(') {
-      scanned.erase(scanned.size() - 2, 1);
+    if (scanned.Back(0) == u'(' && scanned.Back(2) == u'+' && scanned.Back(3) == u'(') {
+      scanned.DropBeforeLast();
       removed = true;
     }
   }
-  if (Back(scanned, 0) == u'(' && Back(scanned, 1) == u'+' && Back(scanned, 2) == u'(') {
-    scanned.erase(scanned.size() - 2, 1);
+  if (scanned.Back(0) == u'(' && scanned.Back(1) == u'+' && scanned.Back(2) == u'(') {
+    scanned.DropBeforeLast();
     removed = true;
   }
   return removed;
@@ -71,11 +93,12 @@ Text ShowEveryNumberBut(const Text& line) {
 
 // The rewrite of one raw line for the panel; a line that ends with "=" is
 // completed with a right side for the rewriting and loses it again after.
-Text ShowLine(const Text& line) {
+Text ShowLine(Text line) {
   if (line.size() <= 1 || !IsOneOf(line.front(), u"+-(")) return line;
   if (line.starts_with(kEveryNumberBut) && line.back() == u'.') return ShowEveryNumberBut(line);
-  if (line.back() != u'=') return DisplayForm(line);
-  Text shown = DisplayForm(line + u"+(0)");
+  if (line.back() != u'=') return DisplayForm(std::move(line));
+  line += u"+(0)";
+  Text shown = DisplayForm(std::move(line));
   if (!shown.empty()) shown.pop_back();
   return shown;
 }
@@ -104,19 +127,23 @@ std::vector<Text> DropLinesWithOneCharacterMore(std::vector<Text> lines) {
 
 Text DropOptionalPlus(Text t) {
   if (t.empty()) return t;
-  for (std::ptrdiff_t position : {3, 2, 1}) {
-    if (CharAt(t, position) == u'+') RemoveAt(t, position);
+  // A "+" among the first three characters goes; removing one leaves the
+  // places before it as they were, so all go in one erase.
+  const std::size_t head = std::min<std::size_t>(3, t.size());
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < head; ++k) {
+    if (t[k] != u'+') t[kept++] = t[k];
   }
+  t.erase(kept, head - kept);
   if (t.empty()) return t;
   // The scan looks at and removes characters only at and before its position
-  // i, so the characters up to i are held in `scanned` and the rest is read in
-  // order: every test is a look at the end of `scanned`.
-  Text scanned;
-  scanned.reserve(t.size());
+  // i, so the characters up to i are the ones written and the rest is read in
+  // order: every test is a look at the end of what is written.
+  Scan scanned{t};
   std::size_t next = 0;
   do {
     const char16_t c = t[next++];
-    scanned.push_back(c);
+    scanned.Keep(c);
     // Both blocks test the character at i first: block A removes only
     // before a "(" at i, which stays, and block B only a "+" at i.
     if (c == u'(') {
@@ -126,13 +153,14 @@ Text DropOptionalPlus(Text t) {
       }
     } else if (c == u'+') {
       // Block B: of the signs it runs through only "+" itself can match.
-      if (IsOneOf(Back(scanned, 2), kSignsBeforePlus)) scanned.pop_back();
-      if (Back(scanned, 0) == u'+' && IsOneOf(Back(scanned, 1), kSignsBeforePlus)) {
-        scanned.pop_back();
+      if (IsOneOf(scanned.Back(2), kSignsBeforePlus)) scanned.Drop();
+      if (scanned.Back(0) == u'+' && IsOneOf(scanned.Back(1), kSignsBeforePlus)) {
+        scanned.Drop();
       }
     }
   } while (next < t.size());
-  return scanned;
+  t.resize(scanned.written);
+  return t;
 }
 
 Text DropOptionalParentheses(Text t) {
@@ -150,26 +178,23 @@ Text DropOptionalParentheses(Text t) {
   equals = FirstPosition(t, u'=');
   if (equals > 0 && CharAt(t, equals + 1) == u'(') RemoveAt(t, equals + 1);
 
-  // Both scans hold the characters before position i in `scanned`; the
+  // Both scans hold the characters before position i as the ones written; the
   // character at i is t[next]. The scan ends once i reaches the length.
   {
-    Text scanned;
-    scanned.reserve(t.size());
+    Scan scanned{t};
     std::size_t next = 0;
     while (next < t.size()) {
       // Of the body characters tried in turn at i only one can follow a "(".
-      if (!scanned.empty() && scanned.back() == u'(' && BodyOrder(t[next]) >= 0) {
-        scanned.back() = t[next++];  // the "(" goes, the body character moves up
+      if (scanned.written > 0 && scanned.Last() == u'(' && BodyOrder(t[next]) >= 0) {
+        scanned.Last() = t[next++];  // the "(" goes, the body character moves up
       }
       if (t.size() - next <= 1) break;
-      scanned.push_back(t[next++]);
+      scanned.Keep(t[next++]);
     }
-    scanned.append(t, next);
-    t = std::move(scanned);
+    scanned.Finish(next);
   }
   {
-    Text scanned;
-    scanned.reserve(t.size());
+    Scan scanned{t};
     std::size_t next = 0;
     while (next < t.size()) {
       // The body characters are tried at i in their order, and each removal
@@ -178,26 +203,25 @@ Text DropOptionalParentheses(Text t) {
       int from = 0;
       while (next + 1 < t.size() && t[next + 1] == u')' && BodyOrder(t[next]) >= from) {
         from = BodyOrder(t[next]) + 1;
-        scanned.push_back(t[next]);  // i moves on past the removed ")"
+        scanned.Keep(t[next]);  // i moves on past the removed ")"
         next += 2;
       }
       if (t.size() - next <= 1) break;
-      scanned.push_back(t[next++]);
+      scanned.Keep(t[next++]);
     }
-    scanned.append(t, next);
-    t = std::move(scanned);
+    scanned.Finish(next);
   }
   return t;
 }
 
-Text DisplayForm(const Text& line) { return DropOptionalParentheses(DropOptionalPlus(line)); }
+Text DisplayForm(Text line) { return DropOptionalParentheses(DropOptionalPlus(std::move(line))); }
 
 std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, bool keepOptionalSigns,
                                   WorkBudget* budget) {
   if (keepOptionalSigns) return rawLines;
   for (Text& line : rawLines) {
     Spend(budget, line.size());
-    line = ShowLine(line);
+    line = ShowLine(std::move(line));
   }
   rawLines.erase(std::unique(rawLines.begin(), rawLines.end()), rawLines.end());
   return DropLinesWithOneCharacterMore(std::move(rawLines));

@@ -14,7 +14,7 @@ Text DropOptionalPlus(Text t);
 // Removes the parentheses that ordinary notation leaves out.
 Text DropOptionalParentheses(Text t);
 // DisplayForm(+(+(x)++(3))=+(5)) is x+3=5.
-Text DisplayForm(const Text& line);
+Text DisplayForm(Text line);
 
 // The lines the panel shows for the raw output lines: the raw lines themselves
 // when keepOptionalSigns is on; otherwise every working-form line in display

@@ -15,6 +15,8 @@ using TextView = std::u16string_view;
 // Malformed bytes become U+FFFD, so nothing typed is lost silently.
 Text FromUtf8(std::string_view utf8);
 std::string ToUtf8(TextView text);
+// ToUtf8 onto the end of out, for output written line by line into one buffer.
+void AppendUtf8(std::string& out, TextView text);
 
 // The character at 1-based position pos, or u'\0' outside the text, so that a
 // position outside the text holds no character and fails every test on it.
