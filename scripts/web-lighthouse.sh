@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Lighthouse's accessibility and best-practices scores of the page, on a
-# phone and on a desktop, with the audits that fall short. A measurement for
+# Lighthouse's accessibility and best-practices scores of the page, fresh and
+# opened by a link that solves, on a phone and on a desktop, with the audits
+# that fall short. A measurement for
 # a developer, not a test: run scripts/web-test.sh first, which builds the
 # page in build-web/. Lighthouse comes from the page tests' lockfile.
 set -euo pipefail
@@ -21,11 +22,12 @@ until port=$(grep -o 'port [0-9]*' "$tools/server.log" | cut -d' ' -f2) && [ -n 
   sleep 0.2
 done
 
+for link in "" "#x=22:7&show-approximation=1"; do
 for device in mobile desktop; do
   preset=()
   [ "$device" = desktop ] && preset=(--preset=desktop)
   CHROME_PATH=$(command -v chromium) "$tools/node_modules/.bin/lighthouse" \
-    "http://127.0.0.1:$port/" "${preset[@]}" --only-categories=accessibility,best-practices \
+    "http://127.0.0.1:$port/$link" "${preset[@]}" --only-categories=accessibility,best-practices \
     --chrome-flags="--headless=new --no-sandbox" --output=json \
     --output-path="$tools/$device.json" --quiet
   node -e '
@@ -36,5 +38,6 @@ for device in mobile desktop; do
         const audit = report.audits[id];
         if (audit.score !== null && audit.score < 1) console.log(`  ${id}: ${audit.title}`);
       }
-    }' "$(realpath "$tools/$device.json")" "$device"
+    }' "$(realpath "$tools/$device.json")" "$device${link:+ $link}"
+done
 done
