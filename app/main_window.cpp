@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -132,6 +133,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   move(0, 0);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   connect(&solveWatcher_, &QFutureWatcher<PanelOutcome>::finished, this, &TForm1::ShowOutcome);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          &TForm1::ShowHelp);
 }
 
 QPushButton* TForm1::AddButton(const QString& caption, QRect geometry) {
@@ -349,10 +352,20 @@ void TForm1::ShowPanelMenu(const QPoint& position) {
   QAction* pdf = menu->addAction(QStringLiteral("Lagre som PDF …"));
   text->setEnabled(!empty);
   pdf->setEnabled(!empty);
+  menu->addSeparator();
+  QAction* guide = menu->addAction(QStringLiteral("Veiledning"));
   const QAction* chosen = menu->exec(RichEdit1->viewport()->mapToGlobal(position));
   delete menu;
   if (chosen == text) AskAndSave(false);
   if (chosen == pdf) AskAndSave(true);
+  if (chosen == guide) ShowHelp();
+}
+
+void TForm1::ShowHelp() {
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void TForm1::AskAndSave(bool asPdf) {

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/help_window.h"
 #include "app/solve_command.h"
 
 namespace jelk {
@@ -91,6 +93,8 @@ class TForm1 : public QWidget {
   void Button1Click();
   void Button20Click();
   void CheckBox13Click();
+  // Shows the guide in its help window (F1, or "Veiledning" in the panel's menu).
+  void ShowHelp();
 
  signals:
   // Emitted when a solve's outcome has been shown (after its message box).
@@ -120,6 +124,7 @@ class TForm1 : public QWidget {
 
   QFutureWatcher<PanelOutcome> solveWatcher_;
   bool solving_ = false;
+  QPointer<HelpWindow> help_;  // one help window, raised again when asked for
 };
 
 }  // namespace jelk

@@ -10,6 +10,7 @@
 #include "solve/output_lines.h"
 #include "solve/overview.h"
 #include "solve/rearrangement.h"
+#include "solve/solution_set.h"
 #include "solve/working_form.h"
 #include "text/work_budget.h"
 
@@ -17,14 +18,18 @@ namespace jelk {
 namespace {
 
 // The phases after the checks, on an equation that passed them.
-SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, WorkBudget& budget) {
+SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, WorkBudget& budget,
+                                  std::uint64_t workBudget) {
   const Text workingForm = BuildWorkingForm(e);
   if (const Refusal refusal = FindWorkingFormRefusal(workingForm); refusal != Refusal::kNone) {
     return SolveOutcome::Refused(refusal);
   }
-  Rearrangement rearrangement = Rearrange(workingForm, &budget);
+  SolutionSetReader reader(options, workBudget);
+  Rearrangement rearrangement = Rearrange(workingForm, &budget, &reader);
   if (rearrangement.refusal != Refusal::kNone) return SolveOutcome::Refused(rearrangement.refusal);
-  Calculation calculation = Calculate(rearrangement.lines.back(), options, &budget);
+  const SolutionSet set = reader.Result();
+  Calculation calculation = Calculate(rearrangement.lines.back(), options, &budget,
+                                      set.rootWithoutValue ? &*set.rootWithoutValue : nullptr);
   switch (calculation.kind) {
     case Calculation::Kind::kMessage:
       return SolveOutcome::Refused(calculation.refusal);
@@ -33,6 +38,14 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
     case Calculation::Kind::kDone:
       break;
   }
+  // The calculation shows what was computed; where that value is not the
+  // solution, the result lines state the set instead.
+  if (set.kind == SolutionSet::Kind::kRefused) {
+    return SolveOutcome::Refused(
+        set.refusal, set.stopped ? SolveOutcome::Kind::kStop : SolveOutcome::Kind::kMessage);
+  }
+  const Text resultLine =
+      set.kind == SolutionSet::Kind::kCalculated ? calculation.resultLine : SolutionSetLine(set);
   // The overview is counted only when it is shown; it needs the counts of the
   // rearrangement and the calculation, the division's counted lines included.
   std::vector<Text> overviewLines;
@@ -43,7 +56,7 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
   SolveOutcome outcome;
   outcome.lines = BuildPanelLines(
       BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
-                       calculation.resultLine, std::move(overviewLines), options),
+                       resultLine, std::move(overviewLines), options),
       options.keepOptionalSigns, &budget);
   return outcome;
 }
@@ -73,7 +86,7 @@ SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
   }
   WorkBudget budget(workBudget);
   try {
-    return SolveCheckedEquation(e, options, budget);
+    return SolveCheckedEquation(e, options, budget, workBudget);
   } catch (const WorkBudgetExceeded&) {
     return SolveOutcome::Refused(Refusal::kTooLong);
   }

@@ -33,7 +33,8 @@ build_package() {
 expected_files() {
   printf '%s\n' usr/bin/Jelk usr/bin/jelk-cli usr/bin/Zodezidivo \
     "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
-    usr/share/icons/hicolor/scalable/apps/jelk.svg usr/share/man/man1/jelk-cli.1.gz
+    usr/share/icons/hicolor/scalable/apps/jelk.svg usr/share/man/man1/jelk-cli.1.gz \
+    usr/share/doc/jelk/veiledning.html
   for size in "${icon_sizes[@]}"; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/jelk.png"
   done

@@ -47,27 +47,33 @@ std::vector<TextView> SplitFields(TextView text, char16_t separator) {
 // by the options, each option read where it is first used.
 class Calculator : public GroupWork {
  public:
-  Calculator(const SolveOptions& options, WorkBudget* budget)
+  Calculator(const SolveOptions& options, WorkBudget* budget, bool writes,
+             const RootWithoutValue* rootWithoutValue)
       : options_(options),
         budget_(budget),
+        writes_(writes),
+        rootWithoutValue_(rootWithoutValue),
         showPlaces_(IsOn(options, &SolveOptions::showPlaceCalculation)),
         showTallies_(IsOn(options, &SolveOptions::showTallyCalculation)),
         showApproximation_(IsOn(options, &SolveOptions::showApproximation)) {}
 
   Calculation Evaluate(const Text& lastLine);
+  SideValue Value(Text side);
 
   void Write(Text line) override {
+    if (!writes_) return;
     Spend(budget_, line.size() + 1);
     result_.lines.push_back(std::move(line));
   }
   // The line is built at its exact size: side + u"=" would double the
   // capacity of a copy of the number side, and these lines are held to the end.
   void WriteSide(const Text& side) override {
+    ++result_.count;
+    if (!writes_) return;
     Text line;
     line.reserve(side.size() + 1);
     line.append(side).push_back(u'=');
     Write(std::move(line));
-    ++result_.count;
   }
   void WriteHeading(char16_t operation) override {
     if ((showPlaces_ || showTallies_) && Heading(operation) != nullptr) {
@@ -88,6 +94,7 @@ class Calculator : public GroupWork {
 
  private:
   bool Divide(const NormalisedOperation& n, Text& value);
+  bool HasNoValue(const NormalisedOperation& root) const;
 
   // Writes a list of lines, each followed by "#", as the steps give them.
   void WriteList(TextView list) {
@@ -109,6 +116,8 @@ class Calculator : public GroupWork {
 
   const SolveOptions& options_;
   WorkBudget* budget_;
+  const bool writes_;
+  const RootWithoutValue* rootWithoutValue_;
   const bool showPlaces_;
   const bool showTallies_;
   const bool showApproximation_;
@@ -139,11 +148,36 @@ Calculation Calculator::Evaluate(const Text& lastLine) {
   return std::move(result_);
 }
 
+SideValue Calculator::Value(Text side) {
+  if (EvaluateGroups(side, *this) == GroupEnd::kUnreadable) {
+    Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
+  }
+  SideValue value{result_.kind, Text(), result_.refusal};
+  if (value.kind != Calculation::Kind::kDone) return value;
+  if (side == kNoResult) {
+    value.value = side;
+  } else {
+    // A number group: its sign, "(", its digits and ")".
+    value.value = side.substr(0, 1) + side.substr(2, side.size() - 3);
+  }
+  return value;
+}
+
+bool Calculator::HasNoValue(const NormalisedOperation& root) const {
+  return rootWithoutValue_ != nullptr &&
+         ReadFloatingValue(root.first) == ReadFloatingValue(rootWithoutValue_->radicand) &&
+         ReadFloatingValue(root.second) == ReadFloatingValue(rootWithoutValue_->index);
+}
+
 bool Calculator::Run(const GroupOperation& operation, Text& value) {
   const NormalisedOperation& n = operation.normalised;
   const char16_t op = operation.Operation();
   if (op == u'/' || op == u'\\') {
     if (op == u'\\' && ReadFloatingValue(n.first) < 0) {
+      if (HasNoValue(n)) {
+        value = kNoResult;
+        return true;
+      }
       return Refuse(Calculation::Kind::kMessage, Refusal::kNegativeRoot);
     }
     value = EvaluatePower(n.first, op, n.second);
@@ -196,8 +230,19 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 
 }  // namespace
 
-Calculation Calculate(const Text& lastLine, const SolveOptions& options, WorkBudget* budget) {
-  return Calculator(options, budget).Evaluate(lastLine);
+Calculation Calculate(const Text& lastLine, const SolveOptions& options, WorkBudget* budget,
+                      const RootWithoutValue* rootWithoutValue) {
+  return Calculator(options, budget, true, rootWithoutValue).Evaluate(lastLine);
+}
+
+SideValue EvaluateSide(Text side, const SolveOptions& options, WorkBudget* budget) {
+  // The values do not depend on what is shown; with nothing shown the steps
+  // build no lines.
+  SolveOptions hidden = options;
+  hidden.showPlaceCalculation = u"0";
+  hidden.showTallyCalculation = u"0";
+  hidden.showApproximation = u"0";
+  return Calculator(hidden, budget, false, nullptr).Value(std::move(side));
 }
 
 }  // namespace jelk

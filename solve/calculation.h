@@ -27,9 +27,28 @@ struct Calculation {
                                      // working form's grammar is kUnreadableSide
 };
 
+// A root that undoes an even power of x set equal to a negative number, such
+// as (-4)\2 for x/2=-4: the equation has no solution, so the root gives
+// "Ingen utfall." where any other root of a negative number is refused.
+struct RootWithoutValue {
+  Text radicand;
+  Text index;
+};
+
 // Evaluates the number side of a line +(x)=N. Every line written is spent on
 // the budget by its length; the steps spend their own work.
 Calculation Calculate(const Text& lastLine, const SolveOptions& options,
-                      WorkBudget* budget = nullptr);
+                      WorkBudget* budget = nullptr,
+                      const RootWithoutValue* rootWithoutValue = nullptr);
+
+// The value of a number side, evaluated as the calculation evaluates it but
+// writing nothing: kDone with a signed number or "Ingen utfall." as value, or
+// the refusal or stop that ended it.
+struct SideValue {
+  Calculation::Kind kind = Calculation::Kind::kDone;
+  Text value;
+  Refusal refusal = Refusal::kNone;
+};
+SideValue EvaluateSide(Text side, const SolveOptions& options, WorkBudget* budget);
 
 }  // namespace jelk

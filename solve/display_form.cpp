@@ -60,10 +60,22 @@ bool DropPlusBeforeParenthesis(Text& scanned) {
   return removed;
 }
 
+constexpr TextView kEveryNumberBut = u"+(x)=Alle tall utenom ";
+
+// +(x)=Alle tall utenom -(2.000). is x=Alle tall utenom -2.000.: the number
+// written as x=-(2.000) would be.
+Text ShowEveryNumberBut(const Text& line) {
+  const TextView number =
+      TextView(line).substr(kEveryNumberBut.size(), line.size() - kEveryNumberBut.size() - 1);
+  const Text shown = DisplayForm(u"+(x)=" + Text(number));
+  return u"x=Alle tall utenom " + shown.substr(shown.find(u'=') + 1) + u".";
+}
+
 // The rewrite of one raw line for the panel; a line that ends with "=" is
 // completed with a right side for the rewriting and loses it again after.
 Text ShowLine(const Text& line) {
   if (line.size() <= 1 || !IsOneOf(line.front(), u"+-(")) return line;
+  if (line.starts_with(kEveryNumberBut) && line.back() == u'.') return ShowEveryNumberBut(line);
   if (line.back() != u'=') return DisplayForm(line);
   Text shown = DisplayForm(line + u"+(0)");
   if (!shown.empty()) shown.pop_back();

@@ -1,5 +1,6 @@
 #include "solve/rearrangement.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
@@ -12,21 +13,11 @@ namespace {
 
 constexpr TextView kSumOperations = u"+-";
 
-// For a line whose x side cannot be taken apart group by group: the pass would
-// not bring the unknown nearer to standing alone.
-
 bool IsSign(char16_t c) { return IsOneOf(c, kSigns); }
 
 char16_t SignProduct(char16_t a, char16_t b) { return a == b ? u'+' : u'-'; }
 
 char16_t Inverse(char16_t sumOperation) { return sumOperation == u'+' ? u'-' : u'+'; }
-
-// A group of a body with the sign in front of it, and the operation between
-// it and the group before it ("+" for the first).
-struct Child {
-  char16_t operation = u'+';
-  Text group;
-};
 
 // The children of a group written "(" body ")": the groups of its layer 2.
 // A pass reads both sides, which grow with every pass, so the layers are
@@ -82,90 +73,107 @@ char16_t KindOf(const std::vector<Child>& children) {
   return first;
 }
 
-// The x side and the number side of one pass, or the refusal that ends the run.
-struct Move {
-  Text x;
-  Text number;
-  Refusal refusal = Refusal::kNone;
-};
-
-Move Refuse(Refusal refusal) { return Move{Text(), Text(), refusal}; }
-
 // A sum: every moved child joins the number side with the inverse operation.
-Move MoveSummands(char16_t s, const std::vector<Child>& children, std::size_t xChild,
-                  const Text& n) {
+Text SummandsMoved(const PassMove& move, const Text& n) {
   const bool numberIsSum = JoinedOnlyBy(ListSideChildren(n), kSumOperations);
   const char16_t third = numberIsSum ? n.front() : u'+';
-  Move move;
   Text terms;
-  for (std::size_t k = 0; k < children.size(); ++k) {
-    const Child& child = children[k];
-    if (k == xChild) {
-      move.x = Text{child.operation, s} + child.group;
-    } else {
-      terms += Text{Inverse(child.operation), s, third} + child.group;
-    }
+  for (std::size_t k = 0; k < move.children.size(); ++k) {
+    if (k == move.xChild) continue;
+    const Child& child = move.children[k];
+    terms += Text{Inverse(child.operation), move.sign, third} + child.group;
   }
-  move.number = numberIsSum ? n.substr(0, n.size() - 1) + terms + u")" : u"+(" + n + terms + u")";
-  return move;
+  return numberIsSum ? n.substr(0, n.size() - 1) + terms + u")" : u"+(" + n + terms + u")";
 }
 
 // A product: the number side is divided by the product of the moved factors.
-Move MoveFactors(char16_t s, const std::vector<Child>& children, std::size_t xChild,
-                 const Text& n) {
+Text FactorsMoved(const PassMove& move, const Text& n) {
   Text factors;
-  for (std::size_t k = 0; k < children.size(); ++k) {
-    if (k == xChild) continue;
+  for (std::size_t k = 0; k < move.children.size(); ++k) {
+    if (k == move.xChild) continue;
     if (!factors.empty()) factors += u'·';
-    factors += children[k].group;
+    factors += move.children[k].group;
   }
-  if (children.size() > 2) factors = u"(" + factors + u")";
-  return Move{s + children[xChild].group, u"+(" + n + u":+" + factors + u")"};
+  if (move.children.size() > 2) factors = u"(" + factors + u")";
+  return u"+(" + n + u":+" + factors + u")";
 }
 
 // A quotient, power or root of two children: the other child moves over with
-// the inverse operation, or the unknown's place in it ends the run.
-Move MoveOther(char16_t kind, char16_t s, const std::vector<Child>& children, std::size_t xChild,
-               const Text& n) {
-  if (children.size() > 2) return Refuse(Refusal::kOneDivisionInLayer);
-  const Text& other = children[1 - xChild].group;
-  const bool xFirst = xChild == 0;
-  Move move{s + children[xChild].group, Text()};
-  if (kind == u':') {
-    if (!xFirst) {
-      move.number = u"+(" + other + u":" + n + u")";
-    } else if (JoinedOnlyBy(ListSideChildren(n), u"·")) {
-      move.number = n.substr(0, n.size() - 1) + u"·++" + other + u")";
-    } else {
-      move.number = u"+(" + n + u"·+" + other + u")";
-    }
-  } else if (kind == u'/') {
-    if (!xFirst) return Refuse(Refusal::kUnknownAsExponent);
-    move.number = u"+(" + n + u"\\" + other + u")";
-  } else {
-    if (!xFirst) return Refuse(Refusal::kUnknownAsRootIndex);
-    move.number = u"+(" + n + u"/" + other + u")";
+// the inverse operation.
+Text OtherMoved(const PassMove& move, const Text& n) {
+  const Text& other = move.children[1 - move.xChild].group;
+  if (move.kind == u':') {
+    if (move.xChild != 0) return u"+(" + other + u":" + n + u")";
+    if (JoinedOnlyBy(ListSideChildren(n), u"·"))
+      return n.substr(0, n.size() - 1) + u"·++" + other + u")";
+    return u"+(" + n + u"·+" + other + u")";
   }
-  return move;
+  return u"+(" + n + (move.kind == u'/' ? u"\\" : u"/") + other + u")";
 }
 
-// Step 3 of a pass: the new x side and number side from the x side's sign s,
-// its group g and the number side n.
-Move MoveChildren(char16_t s, const Text& g, const Text& n) {
-  const std::vector<Child> children = ListChildren(g);
-  if (children.empty()) {
-    if (g != u"(x)") return Refuse(Refusal::kUnknownNotIsolated);
-    return Move{s + g, n};
-  }
+// The refusal of a quotient, power or root that a pass cannot undo.
+Refusal RefusalOfMove(char16_t kind, const std::vector<Child>& children, std::size_t xChild) {
+  if (kind == u'+' || kind == u'·') return Refusal::kNone;
+  if (children.size() > 2) return Refusal::kOneDivisionInLayer;
+  if (kind == u'/' && xChild != 0) return Refusal::kUnknownAsExponent;
+  if (kind == u'\\' && xChild != 0) return Refusal::kUnknownAsRootIndex;
+  return Refusal::kNone;
+}
+
+// The x side a pass writes: for a sum the x child's operation, the sign and
+// the child (three signs in front of its "(", merged later); otherwise the
+// sign and the child.
+Text XSideAfter(const PassMove& move) {
+  const Child& child = move.children[move.xChild];
+  if (move.kind == u'+') return Text{child.operation, move.sign} + child.group;
+  return move.sign + child.group;
+}
+
+// One pass's taking apart of the x side s g: its children, their kind and the
+// child that holds x, or the refusal that ends the run.
+struct Pass {
+  std::vector<Child> children;
+  char16_t kind = u'+';
   std::size_t xChild = 0;
-  while (xChild < children.size() && children[xChild].group.find(u'x') == Text::npos) ++xChild;
-  const char16_t kind = KindOf(children);
-  if (xChild == children.size() || !IsReadable(children) || kind == u'\0') {
-    return Refuse(Refusal::kUnknownNotIsolated);
+  Refusal refusal = Refusal::kNone;
+};
+
+// Whether a group is a number written with digits only, whole and odd: +(3),
+// -(5.00).
+bool IsOddWholeNumber(const Text& group) {
+  const std::size_t close = group.size() - 1;
+  if (group.size() < 4 || group.find_first_not_of(u"0123456789.", 2) != close) return false;
+  const std::size_t point = std::min(group.find(u'.'), close);
+  if (point < close && group.find_first_not_of(u'0', point + 1) != close) return false;
+  return (group[point - 1] - u'0') % 2 == 1;
+}
+
+// Whether -(g) may not be undone as (-g): a root is never negative, and
+// neither is a power with an even or fractional exponent; only an odd whole
+// exponent keeps the sign, -(y/3) being (-y)/3.
+bool SignMovesOverFirst(const Pass& pass) {
+  if (pass.kind == u'\\') return true;
+  return pass.kind == u'/' && !IsOddWholeNumber(pass.children[1 - pass.xChild].group);
+}
+
+Pass TakeApart(const Text& g) {
+  Pass pass;
+  pass.children = ListChildren(g);
+  if (pass.children.empty()) {
+    if (g != u"(x)") pass.refusal = Refusal::kUnknownNotIsolated;
+    return pass;
   }
-  if (kind == u'+') return MoveSummands(s, children, xChild, n);
-  if (kind == u'·') return MoveFactors(s, children, xChild, n);
-  return MoveOther(kind, s, children, xChild, n);
+  const std::vector<Child>& children = pass.children;
+  while (pass.xChild < children.size() && children[pass.xChild].group.find(u'x') == Text::npos) {
+    ++pass.xChild;
+  }
+  pass.kind = KindOf(children);
+  if (pass.xChild == children.size() || !IsReadable(children) || pass.kind == u'\0') {
+    pass.refusal = Refusal::kUnknownNotIsolated;
+  } else {
+    pass.refusal = RefusalOfMove(pass.kind, children, pass.xChild);
+  }
+  return pass;
 }
 
 // The list being written, with an index of its lines by hash, so that the
@@ -239,9 +247,10 @@ void MergeInnerSigns(Text& line, LineList& list) {
   }
 }
 
-// Step 8: -(x) becomes +(x) and the number side takes the "-".
-void MoveNegativeSign(Text& line, LineList& list) {
-  if (!line.starts_with(u"-(x)")) return;
+// The x side's "-" moves to the number side: the line's first sign becomes
+// "+" and a "-" goes in after the "=", where it merges with the number side's
+// sign; a line for each.
+void MoveSignOver(Text& line, LineList& list) {
   const std::size_t equals = line.find(u'=');
   line[0] = u'+';
   line.insert(equals + 1, 1, u'-');
@@ -250,6 +259,13 @@ void MoveNegativeSign(Text& line, LineList& list) {
     line.replace(equals + 1, 2, 1, SignProduct(line[equals + 1], line[equals + 2]));
   }
   list.Append(line);
+}
+
+// Step 8: -(x) becomes +(x) and the number side takes the "-".
+void MoveNegativeSign(Text& line, LineList& list, PassObserver* observer) {
+  if (!line.starts_with(u"-(x)")) return;
+  MoveSignOver(line, list);
+  if (observer != nullptr) observer->Negated();
 }
 
 bool IsIsolated(const Text& line) { return line.starts_with(u"+(x)="); }
@@ -293,8 +309,40 @@ Rearrangement Refused(Refusal refusal) {
 
 }  // namespace
 
-Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget) {
+Text NumberSideAfter(const PassMove& move, const Text& n) {
+  if (move.kind == u'+') return SummandsMoved(move, n);
+  if (move.kind == u'·') return FactorsMoved(move, n);
+  return OtherMoved(move, n);
+}
+
+Text MergeSignRuns(const Text& side) {
+  Text merged;
+  merged.reserve(side.size());
+  std::size_t k = 0;
+  while (k < side.size()) {
+    if (!IsSign(side[k])) {
+      merged.push_back(side[k++]);
+      continue;
+    }
+    std::size_t end = k;
+    while (end < side.size() && IsSign(side[end])) ++end;
+    std::size_t first = k;
+    if (end < side.size() && side[end] == u'(') {
+      if (!merged.empty() && merged.back() == u')') merged.push_back(side[first++]);
+      char16_t sign = side[first];
+      for (std::size_t j = first + 1; j < end; ++j) sign = SignProduct(sign, side[j]);
+      merged.push_back(sign);
+    } else {
+      merged.append(side, k, end - k);
+    }
+    k = end;
+  }
+  return merged;
+}
+
+Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget, PassObserver* observer) {
   LineList list(workingForm, budget);
+  bool began = false;
   while (!IsIsolated(list.Last())) {
     Sides sides;
     if (!SplitSides(list.Last(), sides)) return Refused(Refusal::kUnknownNotIsolated);
@@ -304,13 +352,30 @@ Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget) {
       list.ReplaceBy(u"+(x)=" + sides.number);
       break;
     }
-    const Move move = MoveChildren(s, g, sides.number);
-    if (move.refusal != Refusal::kNone) return Refused(move.refusal);
-    Text line = move.x + u"=" + move.number;
+    const Pass pass = TakeApart(g);
+    if (pass.refusal != Refusal::kNone) return Refused(pass.refusal);
+    if (observer != nullptr && !began) observer->Began(sides.number);
+    began = true;
+    if (s == u'-' && SignMovesOverFirst(pass)) {
+      // -(x\2)=3 is x\2=-3, not (-x)\2=3: the "-" moves over before the
+      // power or root is undone.
+      Text line = u"+" + g + u"=" + sides.number;
+      MoveSignOver(line, list);
+      if (observer != nullptr) observer->Negated();
+      continue;
+    }
+    Text line;
+    if (pass.children.empty()) {
+      line = s + g + u"=" + sides.number;
+    } else {
+      const PassMove move{pass.kind, s, pass.children, pass.xChild};
+      line = XSideAfter(move) + u"=" + NumberSideAfter(move, sides.number);
+      if (observer != nullptr) observer->Moved(move);
+    }
     list.AppendUnlessWritten(line);
     if (!MergeLeadingSigns(line, list)) return Refused(Refusal::kUnknownNotIsolated);
     MergeInnerSigns(line, list);
-    MoveNegativeSign(line, list);
+    MoveNegativeSign(line, list, observer);
     // Each pass takes the x side one layer apart; one that does not could
     // repeat for ever.
     if (!IsIsolated(line) && DepthOfUnknown(line) >= DepthOfUnknown(sides.x)) {

@@ -2,6 +2,7 @@
 // group that holds it to the number side, one written line per change.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "messages/refusal.h"
@@ -10,6 +11,43 @@
 
 namespace jelk {
 
+// A group of a body with the sign in front of it, and the operation between
+// it and the group before it ("+" for the first).
+struct Child {
+  char16_t operation = u'+';
+  Text group;
+};
+
+// One pass's move: the kind of the x side's body ("+" for a sum, "·", ":",
+// "/" or "\"), the x side's sign, the body's children and which of them holds
+// the unknown.
+struct PassMove {
+  char16_t kind = u'+';
+  char16_t sign = u'+';
+  const std::vector<Child>& children;
+  std::size_t xChild = 0;
+};
+
+// The number side that a pass writes for the number side n: the children
+// beside the x child moved over with the inverse operation, signs not merged.
+Text NumberSideAfter(const PassMove& move, const Text& n);
+
+// A number side with every run of signs before a "(" merged as the lines of
+// the rearrangement merge them (an operation after ")" stays).
+Text MergeSignRuns(const Text& side);
+
+// Follows what each pass does to the number side, for a reader that needs its
+// values along the way (the solution set).
+class PassObserver {
+ public:
+  virtual ~PassObserver() = default;
+  // The number side before the first pass.
+  virtual void Began(const Text& numberSide) = 0;
+  virtual void Moved(const PassMove& move) = 0;
+  // The x side's "-" moved over: the number side changed its sign.
+  virtual void Negated() = 0;
+};
+
 struct Rearrangement {
   std::vector<Text> lines;           // the list; its first line is the working form
   long long count = 0;               // lines appended after the first
@@ -17,7 +55,11 @@ struct Rearrangement {
 };
 
 // Rearranges a working form until its line begins with +(x). Every line
-// written is spent on the budget by its length.
-Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget = nullptr);
+// written is spent on the budget by its length. A "-" in front of a root, or of
+// a power whose exponent is not an odd whole number, moves to the number side
+// in lines of its own before the power or root is undone: -(x\2) is not
+// (-x)\2, as -(x·2) is (-x)·2.
+Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget = nullptr,
+                        PassObserver* observer = nullptr);
 
 }  // namespace jelk

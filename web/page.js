@@ -243,6 +243,18 @@ function FormKeyDown(event) {
   control('Button1').click();
 }
 
+// The guide in the help view, loaded the first time it is asked for.
+function ShowHelp(event) {
+  event.preventDefault();
+  const frame = control('HelpFrame');
+  if (!frame.getAttribute('src')) frame.setAttribute('src', 'veiledning.html');
+  control('HelpView').showModal();
+}
+
+function HelpKeyDown(event) {
+  if (event.key === 'F1') ShowHelp(event);
+}
+
 function Start() {
   for (const button of control('InsertButtons').querySelectorAll('button')) {
     button.addEventListener('click', () => InsertCharacter(button.textContent));
@@ -252,6 +264,8 @@ function Start() {
   control('CheckBox13').addEventListener('change', CheckBox13Click);
   control('Button20').addEventListener('click', Button20Click);
   document.addEventListener('keydown', FormKeyDown);
+  control('HelpLink').addEventListener('click', ShowHelp);
+  document.addEventListener('keydown', HelpKeyDown);
   SetUpPanelMenu({
     panel: control('RichEdit1'),
     menu: control('PanelMenu'),

@@ -16,6 +16,7 @@ const kFiles = [
   'jelk_module.wasm',
   'manifest.webmanifest',
   'jelk.svg',
+  'veiledning.html',
 ];
 
 self.addEventListener('install', (event) => {

@@ -333,6 +333,26 @@ test('the page in Chromium', (t) =>
       assert.ok(printed.includes(lines.at(-1)));
     });
 
+    await t.test('F1 and the link open the guide in the help view', async () => {
+      const open = () => page.$eval('#HelpView', (view) => view.open);
+      await page.focus('#Edit1');
+      await page.keyboard.press('F1');
+      assert.ok(await open());
+      const frame = await (await page.$('#HelpFrame')).contentFrame();
+      await frame.waitForSelector('h2#meldinger');
+      assert.strictEqual(await frame.$eval('h1', (title) => title.textContent),
+        'Veiledning for Jelk');
+      const sections = await frame.$$eval('#innhold + ul a', (links) => links.length);
+      assert.ok(sections >= 7, `the guide lists ${sections} sections`);
+      await page.screenshot({ path: env('JELK_SCREENSHOT').replace(/\.png$/, '-help.png') });
+      await page.click('#HelpViewClose');
+      assert.ok(!(await open()));
+      await page.click('#HelpLink');
+      assert.ok(await open());
+      await page.keyboard.press('Escape');
+      assert.ok(!(await open()));
+    });
+
     await t.test('the page can be installed: its manifest and service worker', async () => {
       await page.evaluate(() => navigator.serviceWorker.ready);
       const client = await page.createCDPSession();
@@ -350,6 +370,8 @@ test('the page in Chromium', (t) =>
       await setEquation('x=5-7');
       await solveBy(() => page.click('#Button1'));
       await expectPanelIsCli('x=5-7');
+      assert.ok(await page.evaluate(async () => (await fetch('veiledning.html')).ok),
+        'the guide is kept for use without the network');
       await withLink('#x=22:7&final-places=5',
         ({ expectPanelIsCli: expectCli }) => expectCli('x=22:7', { 'final-places': '5' }),
         { offline: true });

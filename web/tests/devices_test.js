@@ -22,15 +22,18 @@ const kDevices = [
 ];
 
 // Every control that a pointer can use, as its box on the screen: a check box
-// with its label, fields that are enabled, buttons, menu entries.
+// with its label, fields that are enabled, buttons, menu entries, links. At
+// the window's layout the guide's link stands below the window.
 function Targets(page) {
-  return page.$$eval('button, input, [role=menuitem]', (controls) =>
+  return page.$$eval('button, input, [role=menuitem], a[href]', (controls) =>
     controls
       .filter((control) => !control.disabled)
       .map((control) => {
         const target = control.type === 'checkbox' ? control.closest('label') : control;
         const { left, top, right, bottom, width, height } = target.getBoundingClientRect();
-        return { name: control.id || control.textContent, left, top, right, bottom, width, height };
+        const belowWindow = control.closest('#HelpLinks') !== null;
+        return { name: control.id || control.textContent, belowWindow, left, top, right, bottom,
+          width, height };
       })
       .filter((box) => box.width > 0 && box.height > 0));
 }
@@ -55,9 +58,11 @@ function TooSmall(targets, size, spacing) {
 async function ExpectTargetsFit(page, device, { wholeHeight }) {
   const targets = await Targets(page);
   assert.deepStrictEqual(TooSmall(targets, device.touch ? 44 : 24, !device.touch), [], device.name);
+  const windowLayout = device.width >= 851 && !device.touch;
   const outside = targets
     .filter((box) => box.left < 0 || box.right > device.width ||
-      (wholeHeight && (box.top < 0 || box.bottom > device.height)))
+      (wholeHeight && !(box.belowWindow && windowLayout) &&
+        (box.top < 0 || box.bottom > device.height)))
     .map((box) => box.name);
   assert.deepStrictEqual(outside, [], `${device.name}: outside the viewport`);
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
@@ -129,8 +134,9 @@ test('the page on phones, tablets and desktops', (t) =>
           down: element.scrollHeight > element.clientHeight,
         }));
         assert.ok(panel.across && panel.down, `${device.name}: the panel scrolls`);
-        const margin = device.width >= 851 && !device.touch ? 10 : 8;
-        assert.ok(Math.abs(panel.bottom - (device.height - margin)) < 1, `${device.name}: panel`);
+        // Below it: the window's 10 px, or 8 px and the guide's link.
+        const below = device.width >= 851 && !device.touch ? 10 : 8 + 44;
+        assert.ok(Math.abs(panel.bottom - (device.height - below)) < 1, `${device.name}: panel`);
         await ExpectTargetsFit(page, device, { wholeHeight: true });
         await expectNoViolations('solved');
         const screenshot = env('JELK_SCREENSHOT').replace(/\.png$/, `-${device.name}.png`);

@@ -1,0 +1,123 @@
+#include "solve/solution_set.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/solve_command.h"
+#include "solve/working_form.h"
+
+namespace jelk {
+namespace {
+
+// The line under the last "Utfall:" of a solve with the default options, or
+// the message of a refusal.
+Text ResultOf(const Text& equation) {
+  const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
+  if (outcome.kind != SolveOutcome::Kind::kLines) return outcome.message;
+  const auto label = std::find(outcome.lines.rbegin(), outcome.lines.rend(), u"Utfall:");
+  return label == outcome.lines.rend() ? Text() : *(label - 1);
+}
+
+struct SetCase {
+  const char16_t* equation;
+  const char16_t* result;
+};
+
+TEST(SolutionSet, ZeroBesideTheUnknown) {
+  const SetCase cases[] = {
+      {u"x:0=5", u"x=Ingen utfall."},
+      {u"x:(3-3)=5", u"x=Ingen utfall."},
+      {u"x:((1+2)-3)=5", u"x=Ingen utfall."},
+      {u"x:0.0=5", u"x=Ingen utfall."},
+      {u"x:00=5", u"x=Ingen utfall."},
+      {u"(2-2):(x+1)=4", u"x=Ingen utfall."},
+      {u"1=0:x", u"x=Ingen utfall."},
+      {u"x\\0=3", u"x=Ingen utfall."},
+      {u"x\\0=0", u"x=Ingen utfall."},
+      {u"x·0=0", u"x=Alle tall."},
+      {u"0·x=0", u"x=Alle tall."},
+      {u"x·(2-2)=0", u"x=Alle tall."},
+      {u"(x·0)+3=3", u"x=Alle tall."},
+      {u"x/0=1", u"x=Alle tall."},
+      {u"(x+1)/0=1", u"x=Alle tall."},
+      {u"0:x=0", u"x=Alle tall utenom 0.000."},
+      {u"0:(x+2)=0", u"x=Alle tall utenom -2.000."},
+      {u"(0:(x-1))·2=0", u"x=Alle tall utenom 1.000."},
+      // Already right, and kept.
+      {u"x·0=5", u"x=Ingen utfall."},
+      {u"x/0=2", u"x=Ingen utfall."},
+      {u"5:x=0", u"x=Ingen utfall."},
+      {u"x=5:0", u"x=Ingen utfall."},
+      // Every value of a group that holds a zero divisor is none.
+      {u"(x:0)·0=0", u"x=Ingen utfall."},
+  };
+  for (const SetCase& c : cases) EXPECT_EQ(ResultOf(c.equation), c.result) << ToUtf8(c.equation);
+}
+
+TEST(SolutionSet, SignAndRangeOfPowersAndRoots) {
+  const SetCase cases[] = {
+      {u"1-(x\\2)=0", u"x=1.000"},
+      {u"-(x\\2)=-3", u"x=9.000"},
+      {u"3-((x:2)\\2)=0", u"x=18.000"},
+      {u"1-(x\\1.5)=0", u"x=1.000"},
+      {u"-(x/2)=1", u"x=Ingen utfall."},
+      {u"x\\2=-1", u"x=Ingen utfall."},
+      {u"(x-1)\\2=-4", u"x=Ingen utfall."},
+      {u"x/2=-4", u"x=Ingen utfall."},
+      {u"x/0.5=-4", u"x=Ingen utfall."},
+      {u"-(x/2)=-4", u"x=2.000"},
+      {u"5=-(x\\2)", u"x=Ingen utfall."},
+      // An odd whole exponent keeps the sign: -(y/3) is (-y)/3.
+      {u"-(x/3)=8", u"x=-2.000"},
+      {u"-(x/3)+2=10", u"x=-2.000"},
+      // An odd power of a negative number needs the root of a negative number,
+      // which stays refused.
+      {u"x/3=-8", u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall."},
+      {u"x=(-4)\\2", u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall."},
+  };
+  for (const SetCase& c : cases) EXPECT_EQ(ResultOf(c.equation), c.result) << ToUtf8(c.equation);
+}
+
+// A set the result line cannot state is refused rather than written wrong:
+// x\2 is defined only for x from 0 up.
+TEST(SolutionSet, ASetOfManyNumbersIsRefused) {
+  EXPECT_EQ(ResultOf(u"(x\\2)·0=0"),
+            u"I denne utgaven av jelkforskriften kan ikke nufen skilles ut av dette jelket.");
+}
+
+// The calculation shows what it computed; only the result lines change.
+TEST(SolutionSet, TheBlocksShowWhatWasComputed) {
+  const SolveOutcome outcome = SolveEquation(u"x:0=5", SolveOptions());
+  ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
+  const auto& lines = outcome.lines;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), u"x=5·0"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), u"0.000"), lines.end());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), u"x=Ingen utfall."), 2);
+}
+
+// The "-" in front of a root moves over in lines of their own before the root
+// is undone.
+TEST(SolutionSet, TheSignMovesOverBeforeARootIsUndone) {
+  const Rearrangement r = Rearrange(BuildWorkingForm(u"-(x\\2)=-3"));
+  EXPECT_EQ(r.lines, (std::vector<Text>{
+                         u"-(+(x)\\+(2))=-(3)",
+                         u"+(+(x)\\+(2))=--(3)",
+                         u"+(+(x)\\+(2))=+(3)",
+                         u"++(x)=+(+(3)/+(2))",
+                         u"+(x)=+(+(3)/+(2))",
+                     }));
+  const SolveOutcome outcome = SolveEquation(u"-(x\\2)=-3", SolveOptions());
+  EXPECT_NE(std::find(outcome.lines.begin(), outcome.lines.end(), u"x\\2=3"), outcome.lines.end());
+}
+
+TEST(SolutionSet, MergeSignRunsMergesAsTheLinesDo) {
+  EXPECT_EQ(MergeSignRuns(u"+(+(5)-+++(3))"), u"+(+(5)-+(3))");
+  EXPECT_EQ(MergeSignRuns(u"-+(+(0)-+(1))"), u"-(+(0)-+(1))");
+  EXPECT_EQ(MergeSignRuns(u"+(+(8):++(2))"), u"+(+(8):+(2))");
+  EXPECT_EQ(MergeSignRuns(u"+(--(1.5)·-+(2))"), u"+(+(1.5)·-(2))");
+}
+
+}  // namespace
+}  // namespace jelk
