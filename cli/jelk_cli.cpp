@@ -1,7 +1,9 @@
 #include "cli/jelk_cli.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
+#include <system_error>
 
 #include "app/solve_command.h"
 #include "options/option_table.h"
@@ -54,9 +56,9 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
-    if (name == "help") {
-      if (equals != std::string::npos) return UsageError("--help takes no value");
-      read.kind = CliArguments::Kind::kHelp;
+    if (name == "help" || name == "version") {
+      if (equals != std::string::npos) return UsageError("--" + name + " takes no value");
+      read.kind = name == "help" ? CliArguments::Kind::kHelp : CliArguments::Kind::kVersion;
       return read;
     }
     const OptionEntry* option = FindOption(name);
@@ -74,18 +76,25 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
     }
     read.options.*(option->field) = FromUtf8(value);
   }
-  if (!haveEquation) return UsageError("no equation given");
+  if (!haveEquation) {
+    read.kind = CliArguments::Kind::kNoEquation;
+  } else if (read.equation == u"-") {
+    read.kind = CliArguments::Kind::kSolveEachLine;
+  }
   return read;
 }
 
 std::string CliUsage() {
   std::string usage = R"(Usage: jelk-cli [OPTIONS] [--] EQUATION
+       jelk-cli [OPTIONS] [-] < FILE
 
 Solves EQUATION for x and prints the lines of the worked solution, as the
 output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
-"*" may be typed for "·". With - as EQUATION, every line of standard input is
-solved in turn, each solution followed by an empty line; a refused line's
-number and message go to standard error, and the highest exit status counts.
+"*" may be typed for "·". With - as EQUATION, or with no EQUATION when standard
+input is not a terminal, every line of standard input is solved in turn, each
+solution followed by an empty line; blank lines and lines starting with # are
+skipped. A refused line's number and message go to standard error, and the
+highest exit status counts.
 
 Options, each with a value, as --name VALUE or --name=VALUE (flags are 1 or 0),
 each beside its name in the options area of Jelk's window, its default last:
@@ -94,13 +103,16 @@ each beside its name in the options area of Jelk's window, its default last:
     if (!option.flag.empty()) usage += OptionHelp(option);
   }
   return usage + R"(  --help                        print this help
+  --version                     print the version
   --                            end of the options: the next argument is the equation
 
 Exit status: 0 solved; 1 the equation or the options are refused (message on
 standard error); 2 the approximation of a quotient stopped (message on standard
-error); 64 the command line is wrong.
+error); 64 the command line is wrong; 74 standard output could not be written.
 )";
 }
+
+std::string CliVersion() { return "jelk-cli (Jelk) " JELK_VERSION; }
 
 namespace {
 
@@ -147,14 +159,21 @@ bool ReadInputLine(std::istream& in, std::string& line, bool& tooLong) {
   return !line.empty() || tooLong;
 }
 
+// A line of a file of equations that holds none: blank, or a comment.
+bool IsBlankOrComment(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
 // Solves every line of in: each solution followed by an empty line, each
 // refused line's number and message on err; the highest exit code wins.
+// Stops at once when out fails, since nothing more would reach it.
 int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& out,
                   std::ostream& err) {
   int code = kExitLines;
   std::string line;
   bool tooLong = false;
-  for (long number = 1; ReadInputLine(in, line, tooLong); ++number) {
+  for (long number = 1; out && ReadInputLine(in, line, tooLong); ++number) {
     const std::string prefix = std::to_string(number) + ": ";
     if (tooLong) {
       err << prefix << "longer than " << kLongestInputLine << " bytes; not solved\n";
@@ -162,6 +181,7 @@ int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& o
       continue;
     }
     if (line.ends_with('\r')) line.pop_back();
+    if (IsBlankOrComment(line)) continue;
     const int lineCode = SolveAndPrint(FromUtf8(line), options, prefix, out, err);
     if (lineCode == kExitLines) out << '\n';
     code = std::max(code, lineCode);
@@ -169,23 +189,52 @@ int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& o
   return code;
 }
 
-}  // namespace
+// Everything written reaches standard output, or the run fails with the
+// reason: a full disk must not pass for a solution.
+int CheckWritten(int code, std::ostream& out, std::ostream& err) {
+  // A write that failed earlier left its reason in errno; keep it.
+  if (out) errno = 0;
+  if (out.flush()) return code;
+  const int error = errno;
+  err << "jelk-cli: standard output could not be written";
+  if (error != 0) err << ": " << std::generic_category().message(error);
+  err << '\n';
+  return kExitOutput;
+}
 
-int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-           std::ostream& err) {
-  const CliArguments read = ReadCliArguments(arguments);
+int Run(const CliArguments& read, std::istream& in, bool inIsTerminal, std::ostream& out,
+        std::ostream& err) {
   switch (read.kind) {
     case CliArguments::Kind::kHelp:
       out << CliUsage();
       return kExitLines;
+    case CliArguments::Kind::kVersion:
+      out << CliVersion() << '\n';
+      return kExitLines;
     case CliArguments::Kind::kUsageError:
       err << "jelk-cli: " << read.error << "\n\n" << CliUsage();
       return kExitUsage;
+    case CliArguments::Kind::kNoEquation:
+      // A person at the terminal would wait for nothing: tell them instead.
+      if (inIsTerminal) {
+        err << "jelk-cli: no equation given\n\n" << CliUsage();
+        return kExitUsage;
+      }
+      [[fallthrough]];
+    case CliArguments::Kind::kSolveEachLine:
+      return SolveEachLine(read.options, in, out, err);
     case CliArguments::Kind::kSolve:
       break;
   }
-  if (read.equation == u"-") return SolveEachLine(read.options, in, out, err);
   return SolveAndPrint(read.equation, read.options, "", out, err);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err, bool inIsTerminal) {
+  const int code = Run(ReadCliArguments(arguments), in, inIsTerminal, out, err);
+  return CheckWritten(code, out, err);
 }
 
 }  // namespace jelk

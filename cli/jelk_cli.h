@@ -18,9 +18,12 @@ inline constexpr int kExitLines = 0;
 inline constexpr int kExitMessage = 1;
 inline constexpr int kExitStop = 2;
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitOutput = 74;  // standard output could not be written
 
 struct CliArguments {
-  enum class Kind { kSolve, kHelp, kUsageError };
+  // kSolveEachLine for "-"; kNoEquation when none is given, which reads
+  // standard input as "-" does unless a person types at a terminal there.
+  enum class Kind { kSolve, kSolveEachLine, kNoEquation, kHelp, kVersion, kUsageError };
 
   Kind kind = Kind::kSolve;
   SolveOptions options;
@@ -29,18 +32,24 @@ struct CliArguments {
 };
 
 // Reads the arguments after the program's name: options "--name VALUE" or
-// "--name=VALUE", "--" to end them, then the equation and nothing after it.
+// "--name=VALUE", "--" to end them, then the equation (or "-") and nothing
+// after it.
 CliArguments ReadCliArguments(const std::vector<std::string>& arguments);
 
 std::string CliUsage();
+
+// The first line of --version: the program, the system and its version.
+std::string CliVersion();
 
 // The longest line of standard input that jelk-cli solves, in bytes.
 inline constexpr std::size_t kLongestInputLine = 16 * 1024 * 1024;
 
 // Runs jelk-cli on the arguments after the program's name and gives its exit
 // code: the panel's lines on out, or a message or usage error on err. With "-"
-// as the equation, every line of in is solved in turn.
+// as the equation, or none and in not a terminal, every line of in is solved
+// in turn, blank lines and lines starting with "#" skipped. Output that cannot
+// be written ends the run with kExitOutput.
 int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-           std::ostream& err);
+           std::ostream& err, bool inIsTerminal = false);
 
 }  // namespace jelk

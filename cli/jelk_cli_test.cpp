@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 namespace jelk {
@@ -13,11 +14,13 @@ struct CliRun {
   std::string err;
 };
 
-CliRun RunWith(const std::vector<std::string>& arguments, const std::string& input = "") {
-  std::istringstream in(input);
+// Standard input is a terminal unless the run is given an input.
+CliRun RunWith(const std::vector<std::string>& arguments,
+               const std::optional<std::string>& input = std::nullopt) {
+  std::istringstream in(input.value_or(""));
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunCli(arguments, in, out, err);
+  const int code = RunCli(arguments, in, out, err, !input.has_value());
   return CliRun{code, out.str(), err.str()};
 }
 
@@ -72,6 +75,10 @@ TEST(ReadCliArguments, TheEquationIsTheFirstArgumentWithoutTwoDashes) {
   EXPECT_EQ(ReadCliArguments({"--help"}).kind, CliArguments::Kind::kHelp);
   EXPECT_EQ(ReadCliArguments({"--round-final", "1", "--help", "x"}).kind,
             CliArguments::Kind::kHelp);
+  EXPECT_EQ(ReadCliArguments({"--version"}).kind, CliArguments::Kind::kVersion);
+  EXPECT_EQ(ReadCliArguments({"-"}).kind, CliArguments::Kind::kSolveEachLine);
+  EXPECT_EQ(ReadCliArguments({"--", "-"}).kind, CliArguments::Kind::kSolveEachLine);
+  EXPECT_EQ(ReadCliArguments({"--final-places", "2"}).kind, CliArguments::Kind::kNoEquation);
 }
 
 TEST(RunCli, UsageErrorsSayWhatIsWrongAndShowTheUsage) {
@@ -87,6 +94,7 @@ TEST(RunCli, UsageErrorsSayWhatIsWrongAndShowTheUsage) {
        "jelk-cli: unexpected argument after the equation: --final-places\n"},
       {{"--final-places"}, "jelk-cli: option --final-places needs a value\n"},
       {{"--help=1"}, "jelk-cli: --help takes no value\n"},
+      {{"--version=1"}, "jelk-cli: --version takes no value\n"},
       {{"--show-place-calculation", "2", "x=5"},
        "jelk-cli: option --show-place-calculation takes 0 or 1, not '2'\n"},
       {{"--round-final= 1", "x=5"}, "jelk-cli: option --round-final takes 0 or 1, not ' 1'\n"},
@@ -139,15 +147,80 @@ TEST(RunCli, StandardInputLinesAreSolvedInTurn) {
       RunWith({"--show-place-calculation", "0", "--show-tally-calculation", "0", "-"},
               "x=5\r\nx=y\nx=1000:1\n\nx=2");
   EXPECT_EQ(run.code, kExitMessage);
-  EXPECT_EQ(run.err,
-            "2: Jelket skal minst ha ett innfallig kest.\n"
-            "4: Jelket skal ha ett likhetstegn.\n");
+  EXPECT_EQ(run.err, "2: Jelket skal minst ha ett innfallig kest.\n");
   EXPECT_TRUE(run.out.starts_with("Jelk:\nx=5\n")) << run.out;
   EXPECT_TRUE(run.out.ends_with("Utfall:\nx=2\n\n")) << run.out;
 
   const CliRun stopped = RunWith({"--largest-place", "1", "-"}, "x=1000:1\nx=y\n");
   EXPECT_EQ(stopped.code, kExitStop);
   EXPECT_EQ(stopped.out, "");
+}
+
+// A teacher's file of equations: comments and blank lines hold no equation,
+// so they are neither solved nor refused, and the line numbers stay the file's.
+TEST(RunCli, BlankAndCommentLinesAreSkipped) {
+  const std::string input = "# Oppgave 1\n\n  \t\r\nx=5\n   # x=y\n#\nx=y\n\t#x=y\n";
+  const CliRun run = RunWith({"-"}, input);
+  EXPECT_EQ(run.code, kExitMessage);
+  EXPECT_EQ(run.err, "7: Jelket skal minst ha ett innfallig kest.\n");
+  EXPECT_TRUE(run.out.starts_with("Jelk:\nx=5\n")) << run.out;
+
+  const CliRun onlyComments = RunWith({"-"}, "# ingen likninger her\n\n");
+  EXPECT_EQ(onlyComments.code, kExitLines);
+  EXPECT_EQ(onlyComments.out, "");
+  EXPECT_EQ(onlyComments.err, "");
+}
+
+// Piped into jelk-cli without an equation, the input is read as with "-"; at
+// a terminal the same command line is a usage error rather than a wait.
+TEST(RunCli, WithoutAnEquationStandardInputIsReadUnlessItIsATerminal) {
+  const std::vector<std::string> arguments = {"--final-places", "1"};
+  const CliRun piped = RunWith(arguments, "x+3=5\n");
+  const CliRun dashed = RunWith({"--final-places", "1", "-"}, "x+3=5\n");
+  EXPECT_EQ(piped.code, kExitLines);
+  EXPECT_EQ(piped.out, dashed.out);
+  EXPECT_TRUE(piped.out.ends_with("Utfall:\nx=2.0\n\n")) << piped.out;
+
+  const CliRun atTerminal = RunWith(arguments);
+  EXPECT_EQ(atTerminal.code, kExitUsage);
+  EXPECT_EQ(atTerminal.out, "");
+  EXPECT_TRUE(atTerminal.err.starts_with("jelk-cli: no equation given\n")) << atTerminal.err;
+
+  const CliRun empty = RunWith({}, "");
+  EXPECT_EQ(empty.code, kExitLines);
+  EXPECT_EQ(empty.out + empty.err, "");
+}
+
+// Output that goes nowhere (a full disk, a closed stream) is a failure: exit
+// 74 and a message on standard error, whatever the solve itself gave.
+TEST(RunCli, OutputThatCannotBeWrittenFailsTheRun) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+  } cases[] = {
+      {{"x+3=5"}, ""},
+      {{"--help"}, ""},
+      {{"--version"}, ""},
+      {{"-"}, "x+3=5\nx=y\nx=2\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    std::ostringstream err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(RunCli(c.arguments, in, out, err), kExitOutput) << c.arguments[0];
+    EXPECT_TRUE(err.str().ends_with("jelk-cli: standard output could not be written\n") ||
+                err.str().find("jelk-cli: standard output could not be written: ") !=
+                    std::string::npos)
+        << err.str();
+  }
+}
+
+TEST(RunCli, VersionGoesToStandardOutput) {
+  const CliRun run = RunWith({"--version"});
+  EXPECT_EQ(run.code, kExitLines);
+  EXPECT_EQ(run.out, CliVersion() + "\n");
+  EXPECT_TRUE(run.out.starts_with("jelk-cli (Jelk) ")) << run.out;
 }
 
 // A line past the longest that is kept is skipped whole, without holding it.

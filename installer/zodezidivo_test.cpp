@@ -77,13 +77,14 @@ class Zodezidivo : public ::testing::Test {
   }
 
   // Starts the copy by its full path from elsewhere_, after the shell
-  // commands in setup; runAs goes in front of the program.
-  Outcome Start(const std::string& setup = "", const std::string& runAs = "") const {
+  // commands in setup; runAs goes in front of the program, arguments after it.
+  Outcome Start(const std::string& setup = "", const std::string& runAs = "",
+                const std::string& arguments = "") const {
     const fs::path out = root_ / "out";
     const fs::path err = root_ / "err";
     const std::string command = setup + "cd '" + elsewhere_.string() + "' && " + runAs + "'" +
-                                (bin_ / "Zodezidivo").string() + "' >'" + out.string() + "' 2>'" +
-                                err.string() + "'";
+                                (bin_ / "Zodezidivo").string() + "' " + arguments + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return {code, ReadFile(out), ReadFile(err)};
@@ -118,16 +119,42 @@ TEST_F(Zodezidivo, WritesTheEmbeddedBytesBesideItselfAndSaysNothing) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(SameBytes(bin_ / "Jelk.exe", JELK_PATH));
+  EXPECT_TRUE(SameBytes(bin_ / "Jelk.exe", EMBEDDED_JELK_PATH));
   EXPECT_TRUE(SameBytes(bin_ / "Brukeravtale.txt", AGREEMENT_PATH));
   EXPECT_TRUE(fs::is_empty(elsewhere_));
+}
+
+// The program to hand over carries no symbols or debugging data.
+TEST_F(Zodezidivo, TheJelkItCarriesIsStripped) {
+  ASSERT_EQ(Start().status, 0);
+  const std::string jelk = ReadFile(bin_ / "Jelk.exe");
+  EXPECT_TRUE(
+      jelk.starts_with("\x7f"
+                       "ELF"));
+  EXPECT_EQ(jelk.find(".symtab"), std::string::npos);
+  EXPECT_EQ(jelk.find(".debug_info"), std::string::npos);
+}
+
+// Any argument, even an empty one, is a question rather than a go-ahead: the
+// answer says what a run without arguments does, and nothing is written.
+TEST_F(Zodezidivo, AnyArgumentIsAnsweredAndNothingIsWritten) {
+  PlaceOldFiles();
+  const auto before = Snapshot(bin_);
+  for (const char* arguments : {"--help", "-h", "/?", "''", "--install now"}) {
+    const Outcome run = Start("", "", arguments);
+    EXPECT_EQ(run.status, 64) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_TRUE(run.err.starts_with("Bruk: Zodezidivo\n")) << run.err;
+    EXPECT_EQ(Snapshot(bin_), before) << arguments;
+    EXPECT_TRUE(fs::is_empty(elsewhere_)) << arguments;
+  }
 }
 
 TEST_F(Zodezidivo, ReplacesFilesThatAreThere) {
   PlaceOldFiles();
   fs::permissions(bin_ / "Jelk.exe", fs::perms::owner_read);
   ASSERT_EQ(Start().status, 0);
-  EXPECT_TRUE(SameBytes(bin_ / "Jelk.exe", JELK_PATH));
+  EXPECT_TRUE(SameBytes(bin_ / "Jelk.exe", EMBEDDED_JELK_PATH));
   EXPECT_TRUE(SameBytes(bin_ / "Brukeravtale.txt", AGREEMENT_PATH));
   EXPECT_EQ(Snapshot(bin_).size(), 3u);
 }
@@ -144,8 +171,20 @@ TEST_F(Zodezidivo, TheAgreementStaysInWindows1252) {
   ASSERT_EQ(Start().status, 0);
   const std::string agreement = ReadFile(bin_ / "Brukeravtale.txt");
   EXPECT_NE(agreement.find("Jelk l\xf8ser"), std::string::npos);
-  EXPECT_NE(agreement.find("avtalen.\r\n"), std::string::npos);
+  EXPECT_NE(agreement.find("maskinen.\r\n"), std::string::npos);
+
   EXPECT_EQ(agreement.find('\xc3'), std::string::npos);
+}
+
+// The licence's notice goes wherever Jelk goes: the agreement ends with the
+// licence, word for word, in the agreement's CRLF lines.
+TEST(Agreement, EndsWithTheLicence) {
+  std::string licence = ReadFile(LICENSE_PATH);
+  for (std::size_t at = licence.find('\n'); at != std::string::npos;
+       at = licence.find('\n', at + 2)) {
+    licence.insert(at, 1, '\r');
+  }
+  EXPECT_TRUE(ReadFile(AGREEMENT_PATH).ends_with("\r\n\r\n" + licence));
 }
 
 // The failures below stop root as well, which writes into any directory

@@ -1,11 +1,16 @@
-# Shared by run.sh and test.sh: the packages the build needs and the build.
+# Shared by run.sh, test.sh and every other script: the packages each needs,
+# the one function that installs them, and the build. A minimal Debian 12
+# root (scripts/fresh-root-test.sh) has none of them: every program that a
+# script or a test calls is in one of these lists.
 
 JELK_BUILD_DIR="${JELK_BUILD_DIR:-build}"
 JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation librsvg2-bin)
-# What the package test needs besides the build: dpkg-shlibdeps, the two
-# validators and man.
-JELK_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream man-db)
+# What the package test needs besides the build: dpkg-buildpackage with
+# debhelper (and make, through build-essential), git to list the sources,
+# lintian, the two validators and man.
+JELK_TEST_PACKAGES=(build-essential debhelper git lintian file desktop-file-utils appstream
+  man-db)
 
 # The page (web/): emscripten and Google Test's sources build it, Node runs its
 # module and python3 serves it; its tests also need Chromium and npm (which
@@ -26,8 +31,10 @@ jelk_install_packages() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+  # Another apt-get at work (a second build on the machine) is waited for.
+  local wait=(-o DPkg::Lock::Timeout=600)
+  "${sudo[@]}" apt-get "${wait[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y -qq "${missing[@]}"
 }
 
 # Configures (once, or again when given CMake arguments).

@@ -10,6 +10,9 @@
 //   --- stderr
 //   --- exit 0
 //
+// A command line may end in ">/dev/full" (standard output that cannot be
+// written), and a case may run Zodezidivo in place of jelk-cli.
+//
 // With JELK_GOLDEN_REGENERATE=1 in the environment, each case's transcript is
 // written anew from what jelk-cli prints now (scripts/regenerate-golden.sh).
 #include <fcntl.h>
@@ -33,7 +36,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kPrompt = "$ jelk-cli";
+constexpr std::string_view kPrompt = "$ ";
+constexpr std::string_view kCli = "jelk-cli";
+constexpr std::string_view kInstaller = "Zodezidivo";
+constexpr std::string_view kFullDevice = " >/dev/full";
 constexpr std::string_view kHereDocument = " <<'EOF'";
 constexpr std::string_view kHereDocumentEnd = "EOF";
 constexpr std::string_view kOutMark = "--- stdout";
@@ -41,7 +47,9 @@ constexpr std::string_view kErrMark = "--- stderr";
 constexpr std::string_view kExitMark = "--- exit ";
 
 struct Transcript {
+  std::string program{kCli};
   std::vector<std::string> arguments;
+  bool outToFullDevice = false;      // standard output is /dev/full
   std::optional<std::string> input;  // standard input, when the case gives one
   std::string out;
   std::string err;
@@ -125,7 +133,14 @@ std::optional<Transcript> ParseTranscript(const std::string& text) {
     transcript.input = LinesUntil(lines, k, kHereDocumentEnd);
     ++k;
   }
-  transcript.arguments = ShellWords(command);
+  if (command.ends_with(kFullDevice)) {
+    command.resize(command.size() - kFullDevice.size());
+    transcript.outToFullDevice = true;
+  }
+  const std::vector<std::string> words = ShellWords(command);
+  if (words.empty() || (words[0] != kCli && words[0] != kInstaller)) return std::nullopt;
+  transcript.program = words[0];
+  transcript.arguments.assign(words.begin() + 1, words.end());
   if (k == lines.size()) return transcript;
   if (lines[k] != kOutMark) return std::nullopt;
   ++k;
@@ -140,8 +155,9 @@ std::optional<Transcript> ParseTranscript(const std::string& text) {
 }
 
 std::string FormatTranscript(const Transcript& transcript) {
-  std::string text(kPrompt);
+  std::string text = std::string(kPrompt) + transcript.program;
   for (const std::string& argument : transcript.arguments) text += " " + ShellQuote(argument);
+  if (transcript.outToFullDevice) text += kFullDevice;
   if (transcript.input) {
     text += std::string(kHereDocument) + "\n" + *transcript.input + std::string(kHereDocumentEnd);
   }
@@ -168,10 +184,21 @@ std::string CliProgram() {
   return named != nullptr && *named != '\0' ? named : JELK_CLI_PATH;
 }
 
-// Runs jelk-cli with standard input, output and error in temporary files, and
-// gives what it printed and its exit code.
-Transcript RunCli(const std::vector<std::string>& arguments,
-                  const std::optional<std::string>& input) {
+// The program a case runs, or the empty text when this build has none.
+std::string ProgramPath(std::string_view program) {
+  if (program == kCli) return CliProgram();
+#ifdef JELK_ZODEZIDIVO_PATH
+  return JELK_ZODEZIDIVO_PATH;
+#else
+  return "";
+#endif
+}
+
+// Runs the case's program with standard input, output and error in temporary
+// files (or output to /dev/full), and gives what it printed and its exit code.
+Transcript RunCase(const Transcript& given) {
+  const std::vector<std::string>& arguments = given.arguments;
+  const std::optional<std::string>& input = given.input;
   const fs::path dir = fs::temp_directory_path();
   const std::string stem = "jelk_golden_" + std::to_string(getpid());
   const fs::path inPath = dir / (stem + ".in");
@@ -180,7 +207,7 @@ Transcript RunCli(const std::vector<std::string>& arguments,
   std::ofstream(inPath, std::ios::binary) << input.value_or("");
 
   std::vector<char*> argv;
-  std::string program = CliProgram();
+  std::string program = ProgramPath(given.program);
   argv.push_back(program.data());
   std::vector<std::string> copies = arguments;
   for (std::string& argument : copies) argv.push_back(argument.data());
@@ -189,13 +216,12 @@ Transcript RunCli(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input ? inPath.c_str() : "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 1,
+                                   given.outToFullDevice ? "/dev/full" : outPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  Transcript run;
-  run.arguments = arguments;
-  run.input = input;
+  Transcript run = given;
   run.code = -1;
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
@@ -226,9 +252,10 @@ TEST(Transcript, ReadsBackWhatItWrites) {
   transcript.out = "Jelk:\n--- stdout\n";
   transcript.err = "1: Jelket skal ha ett likhetstegn.\n";
   transcript.code = 64;
+  transcript.outToFullDevice = true;
   const std::string text = FormatTranscript(transcript);
   EXPECT_EQ(text.substr(0, text.find('\n')),
-            "$ jelk-cli --intermediate-places ' -1' '' 'it'\\''s' 'x=12·5' <<'EOF'");
+            "$ jelk-cli --intermediate-places ' -1' '' 'it'\\''s' 'x=12·5' >/dev/full <<'EOF'");
   const std::optional<Transcript> read = ParseTranscript(text);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->arguments, transcript.arguments);
@@ -236,13 +263,21 @@ TEST(Transcript, ReadsBackWhatItWrites) {
   EXPECT_EQ(read->out, transcript.out);
   EXPECT_EQ(read->err, transcript.err);
   EXPECT_EQ(read->code, transcript.code);
+  EXPECT_TRUE(read->outToFullDevice);
+  EXPECT_EQ(read->program, "jelk-cli");
   EXPECT_TRUE(read->complete);
 
   const std::optional<Transcript> commandOnly = ParseTranscript("$ jelk-cli 'x+3=5'\n");
   ASSERT_TRUE(commandOnly.has_value());
   EXPECT_EQ(commandOnly->arguments, std::vector<std::string>{"x+3=5"});
   EXPECT_FALSE(commandOnly->complete);
+  EXPECT_FALSE(commandOnly->outToFullDevice);
+  const std::optional<Transcript> installer = ParseTranscript("$ Zodezidivo --help\n");
+  ASSERT_TRUE(installer.has_value());
+  EXPECT_EQ(installer->program, "Zodezidivo");
+  EXPECT_EQ(installer->arguments, std::vector<std::string>{"--help"});
   EXPECT_FALSE(ParseTranscript("x+3=5\n").has_value());
+  EXPECT_FALSE(ParseTranscript("$ rm -rf /\n").has_value());
 }
 
 class Golden : public testing::TestWithParam<std::string> {};
@@ -251,7 +286,8 @@ TEST_P(Golden, MatchesItsTranscript) {
   const fs::path path = fs::path(JELK_GOLDEN_DIR) / (GetParam() + ".transcript");
   const std::optional<Transcript> expected = ParseTranscript(ReadFile(path));
   ASSERT_TRUE(expected.has_value()) << path << " is not a transcript";
-  const Transcript run = RunCli(expected->arguments, expected->input);
+  if (ProgramPath(expected->program).empty()) GTEST_SKIP() << expected->program << " is not built";
+  const Transcript run = RunCase(*expected);
   if (std::getenv("JELK_GOLDEN_REGENERATE") != nullptr) {
     ASSERT_TRUE(run.out.empty() || run.out.ends_with('\n')) << "output without a final newline";
     ASSERT_TRUE(run.err.empty() || run.err.ends_with('\n')) << "error without a final newline";
@@ -271,7 +307,9 @@ TEST_P(Golden, MatchesItsTranscript) {
 TEST(LargestOutput, EndsWithItsLinesOrTheBudgetsMessage) {
   const std::string equation = "x=" + std::string(18, '9') + "·" + std::string(14, '9');
   for (const char* keepOptionalSigns : {"0", "1"}) {
-    const Transcript run = RunCli({"--keep-optional-signs", keepOptionalSigns, equation}, {});
+    Transcript given;
+    given.arguments = {"--keep-optional-signs", keepOptionalSigns, equation};
+    const Transcript run = RunCase(given);
     if (run.code == 0) {
       EXPECT_TRUE(run.out.starts_with("Jelk:\n")) << keepOptionalSigns;
       EXPECT_EQ(run.err, "");
