@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "app/help_window.h"
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 

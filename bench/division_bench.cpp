@@ -6,6 +6,7 @@
 
 #include "bench/counted_run.h"
 #include "division/division_step.h"
+#include "options/solve_settings.h"
 
 namespace jelk {
 namespace {
@@ -21,10 +22,17 @@ struct Quotient {
 };
 
 void RunDivision(benchmark::State& state, const Quotient& q) {
+  SolveOptions options;
+  options.showPlaceCalculation = q.showSteps;
+  options.showTallyCalculation = q.showSteps;
+  options.showApproximation = q.showTrail;
+  options.smallestPlace = q.smallest;
+  options.placeCount = q.placeCount;
+  options.intermediatePlaces = q.places;
+  const SolveSettings settings = ReadSettings(options);
   RunCounted(state, [&](WorkBudget* budget) {
-    return DivideStep(q.a, q.b, u":", u"+", Text(), u"A", Text(), q.showSteps, q.showSteps,
-                      q.showTrail, u"0", u"20", q.smallest, q.placeCount, q.places, u"3", u"0",
-                      nullptr, budget);
+    const QuotientOutcome quotient = DivideMagnitudes(q.a, q.b, u":", u"+", settings, 0, budget);
+    return CharactersOf(quotient.value, quotient.trail);
   });
 }
 

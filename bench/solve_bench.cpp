@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 namespace {

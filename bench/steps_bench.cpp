@@ -11,9 +11,6 @@
 namespace jelk {
 namespace {
 
-using StepRoutine = Text (*)(const Text&, const Text&, const Text&, const Text&, const Text&,
-                             const Text&, const Text&, const Text&, const Text&, WorkBudget*);
-
 // A magnitude of the given number of digits, signed "+", its first digit at
 // least lowest so that operands of one length can be ordered.
 Text Operand(std::size_t digits, unsigned seed, int lowest) {
@@ -24,32 +21,34 @@ Text Operand(std::size_t digits, unsigned seed, int lowest) {
   return out;
 }
 
-void RunStep(benchmark::State& state, StepRoutine step, const Text& operation, const Text& first,
-             const Text& second, const Text& show) {
-  const Text places = BuildPlaceList(first, second, u"A");
+void TimeStep(benchmark::State& state, const Text& operation, const Text& first, const Text& second,
+              bool show) {
   RunCounted(state, [&](WorkBudget* budget) {
-    return step(first, second, operation, u"+", places, show, show, u"A", Text(), budget);
+    const StepResult step =
+        RunStep(StepTask{first, second, {}, operation, u"+", u"A", show, show, budget},
+                [&] { return OperandRows(first, second, u"A", budget); });
+    return CharactersOf(step.value, step.lines);
   });
 }
 
 void Add1000Digits(benchmark::State& state) {
-  RunStep(state, AddStep, u"+", Operand(1000, 1, 1), Operand(1000, 2, 1), u"0");
+  TimeStep(state, u"+", Operand(1000, 1, 1), Operand(1000, 2, 1), false);
 }
 
 void Subtract1000Digits(benchmark::State& state) {
-  RunStep(state, SubtractStep, u"-", Operand(1000, 3, 5), Operand(1000, 4, 1), u"0");
+  TimeStep(state, u"-", Operand(1000, 3, 5), Operand(1000, 4, 1), false);
 }
 
 void Multiply200By200Digits(benchmark::State& state) {
-  RunStep(state, MultiplyStep, u"·", Operand(200, 5, 1), Operand(200, 6, 1), u"0");
+  TimeStep(state, u"·", Operand(200, 5, 1), Operand(200, 6, 1), false);
 }
 
 void Multiply1000By1000Digits(benchmark::State& state) {
-  RunStep(state, MultiplyStep, u"·", Operand(1000, 9, 1), Operand(1000, 10, 1), u"0");
+  TimeStep(state, u"·", Operand(1000, 9, 1), Operand(1000, 10, 1), false);
 }
 
 void Multiply12By12DigitsShown(benchmark::State& state) {
-  RunStep(state, MultiplyStep, u"·", Operand(12, 7, 1), Operand(12, 8, 1), u"1");
+  TimeStep(state, u"·", Operand(12, 7, 1), Operand(12, 8, 1), true);
 }
 
 BENCHMARK(Add1000Digits)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/solve_command.h"
 #include "options/option_table.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 namespace {
@@ -16,13 +16,6 @@ CliArguments UsageError(std::string error) {
   arguments.kind = CliArguments::Kind::kUsageError;
   arguments.error = std::move(error);
   return arguments;
-}
-
-const OptionEntry* FindOption(std::string_view name) {
-  for (const OptionEntry& option : OptionTable()) {
-    if (!option.flag.empty() && option.flag == name) return &option;
-  }
-  return nullptr;
 }
 
 // The help's lines of one option: its name with the kind of value and the

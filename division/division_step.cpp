@@ -1,12 +1,15 @@
 #include "division/division_step.h"
 
 #include <cstddef>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "digits/digit_string.h"
 #include "division/division_classes.h"
 #include "division/expression_evaluation.h"
 #include "division/trial_arithmetic.h"
-#include "options/option_table.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
@@ -35,20 +38,19 @@ struct PlaceOptions {
 };
 
 // Gives false with the refusal of the first option that does not read.
-bool ReadPlaceOptions(const SolveOptions& options, PlaceOptions& o, Refusal& refusal) {
-  const std::pair<Text SolveOptions::*, long long PlaceOptions::*> fields[] = {
-      {&SolveOptions::largestPlace, &PlaceOptions::largest},
-      {&SolveOptions::smallestPlace, &PlaceOptions::smallest},
-      {&SolveOptions::placeCount, &PlaceOptions::count},
-      {&SolveOptions::intermediatePlaces, &PlaceOptions::intermediate},
+bool ReadPlaceOptions(const SolveSettings& settings, PlaceOptions& o, Refusal& refusal) {
+  const std::pair<const OptionValue&, long long&> fields[] = {
+      {settings.largestPlace, o.largest},
+      {settings.smallestPlace, o.smallest},
+      {settings.placeCount, o.count},
+      {settings.intermediatePlaces, o.intermediate},
   };
-  for (const auto& [field, place] : fields) {
-    const OptionValue value = ReadOption(options, field);
-    if (!value.read) {
+  for (const auto& [value, place] : fields) {
+    if (!value.Reads()) {
       refusal = value.refusal;
       return false;
     }
-    o.*place = value.number;
+    place = value.number;
   }
   // The search for the leading place walks up from the smallest place.
   if (o.smallest > o.largest) {
@@ -92,12 +94,12 @@ class Approximation {
   const Text& b() const { return b_; }
   const Text& sign() const { return sign_; }
   const Text& base() const { return base_; }
-  const Text& trail() const { return trail_; }
+  std::vector<Text>& trail() { return trail_; }
   long long count() const { return count_; }
 
   void Line(const Text& line) {
     Spend(budget_, 1 + line.size());
-    trail_ += line + u"#";
+    trail_.push_back(line);
   }
 
   // "+(y)=+(+(" factor "·" B[ ] ")-" A[ ] ")": the trial y = factor · b − a.
@@ -108,11 +110,12 @@ class Approximation {
   // The value of a small equation; its lines join the trail, its count the
   // line count.
   Text Evaluate(const Text& equation) {
-    const Evaluation e = EvaluateExpressionParts(equation, base_, places_, show_place_, show_tally_,
-                                                 show_trail_, budget_);
-    trail_ += e.lines;
+    Evaluation e = EvaluateExpression(equation, base_, places_, show_place_, show_tally_,
+                                      show_trail_, budget_);
+    trail_.insert(trail_.end(), std::make_move_iterator(e.lines.begin()),
+                  std::make_move_iterator(e.lines.end()));
     count_ += e.count;
-    return e.value;
+    return std::move(e.value);
   }
 
   // Evaluates the trial and compares y with zero; the trail shows the
@@ -193,7 +196,7 @@ class Approximation {
   long long count_;
   TrialArithmetic* numbers_;
   WorkBudget* budget_;
-  Text trail_;
+  std::vector<Text> trail_;
 };
 
 void WriteHeader(Approximation& d, const Text& op) {
@@ -311,29 +314,29 @@ Text FormQuotient(const Text& n, long long k, long long count, bool rounding, lo
 }  // namespace
 
 QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
-                                 const Text& sign, const SolveOptions& options, long long lineCount,
-                                 WorkBudget* budget) {
+                                 const Text& sign, const SolveSettings& settings,
+                                 long long lineCount, WorkBudget* budget) {
   QuotientOutcome outcome;
   outcome.count = lineCount;
   outcome.value = ClassifyDivision(dividend, divisor, sign);
   if (outcome.value != u"Tilnærming") return outcome;
 
   const auto refuse = [&outcome](QuotientOutcome::Kind kind, Refusal refusal) {
-    outcome = QuotientOutcome{kind, Text(), Text(), 0, refusal};
+    outcome = QuotientOutcome{kind, Text(), {}, 0, refusal};
     return outcome;
   };
   PlaceOptions o;
   Refusal refusal{};
-  if (!ReadPlaceOptions(options, o, refusal))
+  if (!ReadPlaceOptions(settings, o, refusal))
     return refuse(QuotientOutcome::Kind::kRefused, refusal);
-  const bool rounding = IsOn(options, &SolveOptions::roundApproximation);
-  const Text& base = options.intermediateBase;
-  const bool showTrail = IsOn(options, &SolveOptions::showApproximation);
+  const bool rounding = settings.roundApproximation;
+  const Text base(kBaseSymbol);
+  const bool showTrail = settings.showApproximation;
   TrialArithmetic numbers;
   const bool counted = !showTrail && numbers.Start(dividend, divisor, o.intermediate, budget);
-  Approximation d(dividend, divisor, sign, base, IsOn(options, &SolveOptions::showPlaceCalculation),
-                  IsOn(options, &SolveOptions::showTallyCalculation), showTrail, o.intermediate,
-                  lineCount, counted ? &numbers : nullptr, budget);
+  Approximation d(dividend, divisor, sign, base, settings.showPlaceCalculation,
+                  settings.showTallyCalculation, showTrail, o.intermediate, lineCount,
+                  counted ? &numbers : nullptr, budget);
 
   if (d.showing()) WriteHeader(d, operation);
   long long k = 0;
@@ -356,38 +359,9 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
   }
   const Text n = FindDigits(d, k, lowest);
   outcome.value = FormQuotient(n, k, o.count, rounding, o.intermediate);
-  outcome.trail = d.trail();
+  outcome.trail = std::move(d.trail());
   outcome.count = d.count();
   return outcome;
-}
-
-Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation, const Text& sign,
-                const Text& /*placeList*/, const Text& base, const Text& /*waitingOperands*/,
-                const Text& showPlaceCalculation, const Text& showTallyCalculation,
-                const Text& showApproximation, const Text& roundApproximation,
-                const Text& largestPlace, const Text& smallestPlace, const Text& placeCount,
-                const Text& intermediatePlaces, const Text& finalPlaces, const Text& lineCount,
-                Text* stopMessage, WorkBudget* budget) {
-  SolveOptions options;
-  options.intermediateBase = base;
-  options.showPlaceCalculation = showPlaceCalculation;
-  options.showTallyCalculation = showTallyCalculation;
-  options.showApproximation = showApproximation;
-  options.roundApproximation = roundApproximation;
-  options.largestPlace = largestPlace;
-  options.smallestPlace = smallestPlace;
-  options.placeCount = placeCount;
-  options.intermediatePlaces = intermediatePlaces;
-  options.finalPlaces = finalPlaces;
-  long long count = 0;
-  ReadDecimal(lineCount, count);
-  const QuotientOutcome outcome =
-      DivideMagnitudes(dividend, divisor, operation, sign, options, count, budget);
-  if (outcome.kind != QuotientOutcome::Kind::kValue) {
-    if (stopMessage != nullptr) *stopMessage = Text(RefusalText(outcome.refusal));
-    return u"Stogging";
-  }
-  return outcome.value + u"&" + outcome.trail + u"&" + DecimalText(outcome.count);
 }
 
 }  // namespace jelk

@@ -1,8 +1,10 @@
 // The division step: a quotient approximated place by place.
 #pragma once
 
+#include <vector>
+
 #include "messages/refusal.h"
-#include "options/solve_options.h"
+#include "options/solve_settings.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -17,29 +19,17 @@ struct QuotientOutcome {
 
   Kind kind = Kind::kValue;
   Text value;
-  Text trail;
+  std::vector<Text> trail;
   long long count = 0;
   Refusal refusal{};
 };
 
 // The quotient of two magnitudes signed "+" with the result sign given. The
-// approximation's options are read from options only when a quotient is to be
+// approximation's options are met only when a quotient is to be
 // approximated: the places in the order largest, smallest, count,
 // intermediate places, then whether the smallest lies above the largest.
 QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
-                                 const Text& sign, const SolveOptions& options, long long lineCount,
-                                 WorkBudget* budget = nullptr);
-
-// The seventeen arguments of the step, in order. Gives the value, "&", the
-// trail, "&" and the line count; or "Stogging" when the run is to stop, with
-// the message for the "Feilmelding" box in *stopMessage (the core shows
-// nothing itself).
-Text DivideStep(const Text& dividend, const Text& divisor, const Text& operation, const Text& sign,
-                const Text& placeList, const Text& base, const Text& waitingOperands,
-                const Text& showPlaceCalculation, const Text& showTallyCalculation,
-                const Text& showApproximation, const Text& roundApproximation,
-                const Text& largestPlace, const Text& smallestPlace, const Text& placeCount,
-                const Text& intermediatePlaces, const Text& finalPlaces, const Text& lineCount,
-                Text* stopMessage = nullptr, WorkBudget* budget = nullptr);
+                                 const Text& sign, const SolveSettings& settings,
+                                 long long lineCount, WorkBudget* budget = nullptr);
 
 }  // namespace jelk

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/text_forms.h"
+
 namespace jelk {
 namespace {
 
@@ -26,9 +28,9 @@ struct Division {
 };
 
 Text Divide(const Division& d, Text* message = nullptr, WorkBudget* budget = nullptr) {
-  return DivideStep(d.a, d.b, u":", d.sign, u"#1,1¤A/0#", u"A", u"", d.showPlace, d.showTally,
-                    d.showApproximation, d.rounding, d.largest, d.smallest, d.count, d.places, u"3",
-                    d.lineCount, message, budget);
+  return DivideStepText(d.a, d.b, u":", d.sign, u"#1,1¤A/0#", u"A", u"", d.showPlace, d.showTally,
+                        d.showApproximation, d.rounding, d.largest, d.smallest, d.count, d.places,
+                        u"3", d.lineCount, message, budget);
 }
 
 // The result split at its two "&": value, trail and line count.

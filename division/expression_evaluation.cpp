@@ -1,9 +1,9 @@
 #include "division/expression_evaluation.h"
 
+#include <iterator>
 #include <utility>
 
 #include "division/result_forming.h"
-#include "options/option_table.h"
 #include "steps/group_evaluation.h"
 
 namespace jelk {
@@ -25,7 +25,7 @@ class Evaluator : public GroupWork {
 
   void Write(Text line) override {
     Spend(budget_, 1 + line.size());
-    if (write_) lines_ += line + u"#";
+    if (write_) lines_.push_back(std::move(line));
   }
   void WriteSide(const Text& side) override {
     Write(side + u"=");
@@ -44,7 +44,10 @@ class Evaluator : public GroupWork {
     }
     StepResult step = RunOperationStep(operation.normalised, base_, show_, showTally_, budget_);
     value = std::move(step.value);
-    if (write_) lines_ += step.lines;
+    if (write_) {
+      lines_.insert(lines_.end(), std::make_move_iterator(step.lines.begin()),
+                    std::make_move_iterator(step.lines.end()));
+    }
     return true;
   }
   bool Form(const Text& value, bool last, Text& formed) override {
@@ -54,8 +57,10 @@ class Evaluator : public GroupWork {
   Text ValueLine(const Text& formed) const override { return formed; }
 
   // The last line written shows the expression side without its "=".
-  Text TakeLines() {
-    if (lines_.size() >= 2 && lines_[lines_.size() - 2] == u'=') lines_.erase(lines_.size() - 2, 1);
+  std::vector<Text> TakeLines() {
+    if (!lines_.empty() && !lines_.back().empty() && lines_.back().back() == u'=') {
+      lines_.back().pop_back();
+    }
     return std::move(lines_);
   }
   long long count() const { return count_; }
@@ -67,15 +72,15 @@ class Evaluator : public GroupWork {
   bool showTally_;
   bool write_;
   WorkBudget* budget_;
-  Text lines_;
+  std::vector<Text> lines_;
   long long count_ = 0;
 };
 
 }  // namespace
 
-Evaluation EvaluateExpressionParts(const Text& equation, const Text& base, long long places,
-                                   bool showPlaceCalculation, bool showTallyCalculation,
-                                   bool writeLines, WorkBudget* budget) {
+Evaluation EvaluateExpression(const Text& equation, const Text& base, long long places,
+                              bool showPlaceCalculation, bool showTallyCalculation, bool writeLines,
+                              WorkBudget* budget) {
   if (places < 0) places = 0;
   const std::size_t equals = equation.find(u'=');
   const Text unknown = equation.substr(0, equals);
@@ -85,17 +90,6 @@ Evaluation EvaluateExpressionParts(const Text& equation, const Text& base, long 
   evaluator.Write(r + u"=");
   EvaluateGroups(r, evaluator);
   return Evaluation{r, evaluator.TakeLines(), evaluator.count()};
-}
-
-Text EvaluateExpression(const Text& equation, const Text& base, const Text& places,
-                        const Text& /*finalPlaces*/, const Text& showPlaceCalculation,
-                        const Text& showTallyCalculation, WorkBudget* budget) {
-  long long m = 0;
-  ReadWholeNumber(places, m);
-  const Evaluation evaluation =
-      EvaluateExpressionParts(equation, base, m, ReadFlag(showPlaceCalculation),
-                              ReadFlag(showTallyCalculation), true, budget);
-  return evaluation.value + u" " + evaluation.lines + u" " + DecimalText(evaluation.count);
 }
 
 }  // namespace jelk

@@ -1,28 +1,24 @@
 // The evaluation of the small working-form equations of a division's trials.
 #pragma once
 
+#include <vector>
+
 #include "text/text.h"
 #include "text/work_budget.h"
 
 namespace jelk {
 
-// EvaluateExpression(+(y)=+(+(+(10)·+(5))-+(12)), A, 3, 3, 0, 0) gives
-// "+(38.000)", a blank, the lines (each followed by "#"), a blank and the
-// count of reduction and sign lines.
-Text EvaluateExpression(const Text& equation, const Text& base, const Text& places,
-                        const Text& finalPlaces, const Text& showPlaceCalculation,
-                        const Text& showTallyCalculation, WorkBudget* budget = nullptr);
-
-// The same evaluation in parts, for the division step. With writeLines false
-// no line is built (the steps are then run with both show flags off); the
-// count is the same either way.
+// A small equation of the division evaluated: +(y)=+(+(+(10)·+(5))-+(12))
+// with three places gives +(38.000), its lines, and the count of its
+// reduction and sign lines. With writeLines false no line is built (the steps
+// are then run with both show flags off); the count is the same either way.
 struct Evaluation {
   Text value;  // a signed bracketed number, such as +(38.000)
-  Text lines;  // each followed by "#"
+  std::vector<Text> lines;
   long long count = 0;
 };
-Evaluation EvaluateExpressionParts(const Text& equation, const Text& base, long long places,
-                                   bool showPlaceCalculation, bool showTallyCalculation,
-                                   bool writeLines, WorkBudget* budget = nullptr);
+Evaluation EvaluateExpression(const Text& equation, const Text& base, long long places,
+                              bool showPlaceCalculation, bool showTallyCalculation, bool writeLines,
+                              WorkBudget* budget = nullptr);
 
 }  // namespace jelk

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/text_forms.h"
+
 namespace jelk {
 namespace {
 
 // Evaluates with base "A", final places "3" and the given places and flags.
 Text Evaluate(const char16_t* equation, const char16_t* places, const char16_t* showPlace = u"0",
               const char16_t* showTally = u"0") {
-  return EvaluateExpression(equation, u"A", places, u"3", showPlace, showTally);
+  return EvaluateExpressionText(equation, u"A", places, u"3", showPlace, showTally);
 }
 
 TEST(EvaluateExpression, WorkedExamplesWithoutShownSteps) {
@@ -63,19 +65,19 @@ TEST(EvaluateExpression, CountDoesNotDependOnShownLines) {
       u"+(z)=+(+(0)++(-(6)·+(0.01)))",
   };
   for (const char16_t* equation : equations) {
-    const Evaluation shown = EvaluateExpressionParts(equation, u"A", 3, true, true, true);
-    const Evaluation hidden = EvaluateExpressionParts(equation, u"A", 3, true, true, false);
+    const Evaluation shown = EvaluateExpression(equation, u"A", 3, true, true, true);
+    const Evaluation hidden = EvaluateExpression(equation, u"A", 3, true, true, false);
     EXPECT_EQ(hidden.value, shown.value) << ToUtf8(equation);
     EXPECT_EQ(hidden.count, shown.count) << ToUtf8(equation);
-    EXPECT_EQ(hidden.lines, u"");
-    EXPECT_NE(shown.lines, u"");
+    EXPECT_TRUE(hidden.lines.empty());
+    EXPECT_FALSE(shown.lines.empty());
   }
 }
 
 TEST(EvaluateExpression, SpendsTheBudget) {
   WorkBudget budget(10);
   EXPECT_THROW(
-      EvaluateExpression(u"+(y)=+(+(+(10)·+(5))-+(12))", u"A", u"3", u"3", u"0", u"0", &budget),
+      EvaluateExpressionText(u"+(y)=+(+(+(10)·+(5))-+(12))", u"A", u"3", u"3", u"0", u"0", &budget),
       WorkBudgetExceeded);
 }
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/solve_command.h"
 #include "options/option_table.h"
+#include "solve/solve_command.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "options/option_table.h"
 
+#include <algorithm>
 #include <iterator>
+
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
@@ -13,9 +16,6 @@ constexpr TextView kIntermediate = u"Utfallsart ved mellomregning:";
 constexpr TextView kFinal = u"Utfallsart til utfall ved siste regning:";
 constexpr TextView kApproximation = u"Tilnærming ved deling:";
 constexpr TextView kShown = u"Visning:";
-
-// Flags have no refusal of their own; the column holds a placeholder.
-constexpr R kNoRefusal = R::kIntermediatePlaces;
 
 constexpr OptionEntry kOptions[] = {
     {&O::intermediatePlaces, "intermediate-places", u"Mengde tidelinger", kIntermediate, u"3",
@@ -31,22 +31,22 @@ constexpr OptionEntry kOptions[] = {
     {&O::placeCount, "place-count", u"Mengde arter", kApproximation, u"3", K::kWholeNumber, 1,
      kMostPlaces, R::kPlaceCount, "number of places of a quotient"},
     {&O::roundApproximation, "round-approximation", u"Avrunding", kApproximation, u"0", K::kFlag, 0,
-     1, kNoRefusal, "round a quotient by one extra place"},
-    {&O::roundFinal, "round-final", u"Avrunding", kFinal, u"0", K::kFlag, 0, 1, kNoRefusal,
+     1, R::kNone, "round a quotient by one extra place"},
+    {&O::roundFinal, "round-final", u"Avrunding", kFinal, u"0", K::kFlag, 0, 1, R::kNone,
      "round each group's last result"},
     {&O::showPlaceCalculation, "show-place-calculation", u"Vis regning om stikktall", kShown, u"1",
-     K::kFlag, 0, 1, kNoRefusal, "show the calculation of digits at their places"},
+     K::kFlag, 0, 1, R::kNone, "show the calculation of digits at their places"},
     {&O::showTallyCalculation, "show-tally-calculation", u"Vis regning om opphavstall", kShown,
-     u"1", K::kFlag, 0, 1, kNoRefusal, "show the calculation of single digits by strokes"},
+     u"1", K::kFlag, 0, 1, R::kNone, "show the calculation of single digits by strokes"},
     {&O::showApproximation, "show-approximation", u"Vis regning ved tilnærming", kShown, u"0",
-     K::kFlag, 0, 1, kNoRefusal, "show the approximation of quotients"},
+     K::kFlag, 0, 1, R::kNone, "show the approximation of quotients"},
     {&O::showOverview, "show-overview", u"Vis oppløsing av jelk", kShown, u"0", K::kFlag, 0, 1,
-     kNoRefusal, "end with the overview of the equation's parts"},
+     R::kNone, "end with the overview of the equation's parts"},
     {&O::keepOptionalSigns, "keep-optional-signs", u"Valgfrie tegn i oversikten", kShown, u"0",
-     K::kFlag, 0, 1, kNoRefusal, "show every line with all its signs and parentheses"},
-    {&O::intermediateBase, "", u"Grunntall", kIntermediate, u"A", K::kBase, 0, 0,
+     K::kFlag, 0, 1, R::kNone, "show every line with all its signs and parentheses"},
+    {&O::intermediateBase, "", u"Grunntall", kIntermediate, kBaseSymbol, K::kBase, 0, 0,
      R::kIntermediateBase, ""},
-    {&O::finalBase, "", u"Grunntall", kFinal, u"A", K::kBase, 0, 0, R::kFinalBase, ""},
+    {&O::finalBase, "", u"Grunntall", kFinal, kBaseSymbol, K::kBase, 0, 0, R::kFinalBase, ""},
 };
 
 // The places that the letters of the smallest place stand for: M is 3, N 2,
@@ -62,6 +62,18 @@ bool ReadPlaceLetter(TextView text, long long& place) {
   return true;
 }
 
+// Every field of SolveOptions has exactly one row, so that OptionOf always
+// finds one.
+constexpr bool EveryFieldOnce() {
+  for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+    for (std::size_t j = i + 1; j < std::size(kOptions); ++j) {
+      if (kOptions[i].field == kOptions[j].field) return false;
+    }
+  }
+  return std::size(kOptions) * sizeof(Text) == sizeof(SolveOptions);
+}
+static_assert(EveryFieldOnce());
+
 }  // namespace
 
 SolveOptions::SolveOptions() {
@@ -71,41 +83,40 @@ SolveOptions::SolveOptions() {
 std::span<const OptionEntry> OptionTable() { return kOptions; }
 
 const OptionEntry& OptionOf(Text SolveOptions::*field) {
+  return *std::find_if(std::begin(kOptions), std::end(kOptions),
+                       [field](const OptionEntry& entry) { return entry.field == field; });
+}
+
+const OptionEntry* FindOption(std::string_view flag) {
+  if (flag.empty()) return nullptr;
   for (const OptionEntry& entry : kOptions) {
-    if (entry.field == field) return entry;
+    if (entry.flag == flag) return &entry;
   }
-  return kOptions[0];  // every field has its row; never reached
+  return nullptr;
 }
 
 OptionValue ReadOption(const OptionEntry& entry, TextView text) {
   OptionValue value;
+  bool reads = true;
   switch (entry.kind) {
     case OptionKind::kFlag:
-      value.on = ReadFlag(text);
+      value.number = ReadFlag(text) ? 1 : 0;
       return value;
     case OptionKind::kBase:
-      value.read = text == entry.defaultText;
+      reads = text == entry.defaultText;
       break;
     case OptionKind::kPlaceLetter:
       if (ReadPlaceLetter(text, value.number)) return value;
       [[fallthrough]];
     case OptionKind::kWholeNumber:
-      value.read = ReadWholeNumber(text, value.number) && value.number >= entry.low &&
-                   value.number <= entry.high;
+      reads = ReadWholeNumber(text, value.number) && value.number >= entry.low &&
+              value.number <= entry.high;
       break;
   }
-  if (!value.read) value.refusal = entry.refusal;
+  if (!reads) value.refusal = entry.refusal;
   return value;
 }
 
-OptionValue ReadOption(const SolveOptions& options, Text SolveOptions::*field) {
-  return ReadOption(OptionOf(field), options.*field);
-}
-
 bool ReadFlag(TextView text) { return text == u"1"; }
-
-bool IsOn(const SolveOptions& options, Text SolveOptions::*field) {
-  return ReadFlag(options.*field);
-}
 
 }  // namespace jelk

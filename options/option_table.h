@@ -2,7 +2,7 @@
 // name for it, the window's label, its default, how its text is read and the
 // refusal when it does not read. The record's defaults, jelk-cli's arguments
 // and help, the window's options area, the fuzz target and the robustness
-// test all draw on it, and the core reads every option through ReadOption.
+// test all draw on it, and ReadSettings reads every option through ReadOption.
 #pragma once
 
 #include <span>
@@ -44,21 +44,21 @@ std::span<const OptionEntry> OptionTable();
 // The row of a field of SolveOptions.
 const OptionEntry& OptionOf(Text SolveOptions::*field);
 
-// An option read from its text: its number or flag, or the refusal that says
-// why it does not read.
+// The row of jelk-cli's option name (without "--"); null when no option has it.
+const OptionEntry* FindOption(std::string_view flag);
+
+// An option read from its text: its number (1 or 0 for a flag), or the
+// refusal that says why it does not read.
 struct OptionValue {
   long long number = 0;
-  bool on = false;
-  bool read = true;
-  Refusal refusal = Refusal::kIntermediatePlaces;
+  Refusal refusal = Refusal::kNone;
+
+  bool Reads() const { return refusal == Refusal::kNone; }
 };
 
 OptionValue ReadOption(const OptionEntry& entry, TextView text);
-OptionValue ReadOption(const SolveOptions& options, Text SolveOptions::*field);
 
 // Whether a flag's text is on: "1" is, anything else is not.
 bool ReadFlag(TextView text);
-// Whether a flag of the options is on.
-bool IsOn(const SolveOptions& options, Text SolveOptions::*field);
 
 }  // namespace jelk

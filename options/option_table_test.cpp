@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "options/solve_settings.h"
+
 namespace jelk {
 namespace {
 
@@ -19,7 +21,7 @@ TEST(OptionTable, EveryFieldOnceWithItsDefault) {
     if (!entry.flag.empty()) {
       EXPECT_TRUE(flags.insert(entry.flag).second) << entry.flag;
     }
-    EXPECT_TRUE(ReadOption(entry, entry.defaultText).read) << entry.flag;
+    EXPECT_TRUE(ReadOption(entry, entry.defaultText).Reads()) << entry.flag;
   }
   EXPECT_EQ(rows, 14u);
   EXPECT_EQ(flags.size(), 12u);
@@ -39,13 +41,13 @@ TEST(ReadOption, PlacesAreWholeNumbersFromZeroToTheMost) {
       {u"3", 3}, {u" 0 ", 0}, {u"+2", 2}, {u"-0", 0}, {u"100000", 100000}};
   for (const auto& [field, expected] : good) {
     const OptionValue value = ReadOption(places, field);
-    EXPECT_TRUE(value.read) << ToUtf8(field);
+    EXPECT_TRUE(value.Reads()) << ToUtf8(field);
     EXPECT_EQ(value.number, expected);
   }
   for (const char16_t* field :
        {u"", u"-1", u"100001", u"2.5", u"abc", u"1 2", u"99999999999999999999"}) {
     const OptionValue value = ReadOption(places, field);
-    EXPECT_FALSE(value.read) << ToUtf8(field);
+    EXPECT_FALSE(value.Reads()) << ToUtf8(field);
     EXPECT_EQ(value.refusal, Refusal::kIntermediatePlaces);
   }
   EXPECT_EQ(ReadOption(OptionOf(&SolveOptions::finalPlaces), u"x").refusal, Refusal::kFinalPlaces);
@@ -60,22 +62,54 @@ TEST(ReadOption, EachKindByItsOwnRule) {
     EXPECT_EQ(ReadOption(smallest, text).refusal, Refusal::kSmallestPlace) << ToUtf8(text);
   }
   // Only the smallest place takes letters.
-  EXPECT_FALSE(ReadOption(OptionOf(&SolveOptions::largestPlace), u"M").read);
-  EXPECT_FALSE(ReadOption(OptionOf(&SolveOptions::placeCount), u"0").read);
-  EXPECT_TRUE(ReadOption(OptionOf(&SolveOptions::placeCount), u"1").read);
+  EXPECT_FALSE(ReadOption(OptionOf(&SolveOptions::largestPlace), u"M").Reads());
+  EXPECT_FALSE(ReadOption(OptionOf(&SolveOptions::placeCount), u"0").Reads());
+  EXPECT_TRUE(ReadOption(OptionOf(&SolveOptions::placeCount), u"1").Reads());
 
   const OptionEntry& base = OptionOf(&SolveOptions::intermediateBase);
-  EXPECT_TRUE(ReadOption(base, u"A").read);
+  EXPECT_TRUE(ReadOption(base, u"A").Reads());
   for (const char16_t* text : {u"", u"AA", u" A", u"B"}) {
     EXPECT_EQ(ReadOption(base, text).refusal, Refusal::kIntermediateBase) << ToUtf8(text);
   }
   // A flag is on for "1" alone.
   const OptionEntry& flag = OptionOf(&SolveOptions::showOverview);
-  EXPECT_TRUE(ReadOption(flag, u"1").on);
+  EXPECT_EQ(ReadOption(flag, u"1").number, 1);
   for (const char16_t* text : {u"0", u"", u" 1", u"2"}) {
-    EXPECT_FALSE(ReadOption(flag, text).on);
-    EXPECT_TRUE(ReadOption(flag, text).read);
+    EXPECT_EQ(ReadOption(flag, text).number, 0);
+    EXPECT_TRUE(ReadOption(flag, text).Reads());
   }
+}
+
+TEST(FindOption, ByJelkCliNameOnly) {
+  EXPECT_EQ(FindOption("final-places"), &OptionOf(&SolveOptions::finalPlaces));
+  EXPECT_EQ(FindOption("keep-optional-signs"), &OptionOf(&SolveOptions::keepOptionalSigns));
+  // The base fields have no name, so no name finds them.
+  for (const char* name : {"", "final-place", "--final-places", "Final-places"}) {
+    EXPECT_EQ(FindOption(name), nullptr) << name;
+  }
+}
+
+TEST(ReadSettings, EachOptionTypedWithTheRefusalOfItsText) {
+  const SolveSettings defaults = ReadSettings(SolveOptions());
+  EXPECT_EQ(defaults.intermediatePlaces.number, 3);
+  EXPECT_EQ(defaults.smallestPlace.number, -2);
+  EXPECT_EQ(defaults.finalBase, Refusal::kNone);
+  EXPECT_TRUE(defaults.showPlaceCalculation);
+  EXPECT_FALSE(defaults.showOverview);
+
+  SolveOptions options;
+  options.placeCount = u"0";
+  options.finalBase = u"B";
+  options.smallestPlace = u"W";
+  options.keepOptionalSigns = u"1";
+  options.showTallyCalculation = u"true";
+  const SolveSettings read = ReadSettings(options);
+  EXPECT_EQ(read.placeCount.refusal, Refusal::kPlaceCount);
+  EXPECT_EQ(read.finalBase, Refusal::kFinalBase);
+  EXPECT_EQ(read.intermediateBase, Refusal::kNone);
+  EXPECT_EQ(read.smallestPlace.number, -2);
+  EXPECT_TRUE(read.keepOptionalSigns);
+  EXPECT_FALSE(read.showTallyCalculation);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "digits/digit_string.h"
 #include "division/division_step.h"
 #include "division/result_forming.h"
-#include "options/option_table.h"
 #include "solve/power_value.h"
 #include "steps/group_evaluation.h"
+#include "text/notation.h"
 
 namespace jelk {
 namespace {
@@ -29,33 +29,20 @@ const char16_t* Heading(char16_t operation) {
   }
 }
 
-// The parts of a text of fields each followed by separator.
-std::vector<TextView> SplitFields(TextView text, char16_t separator) {
-  std::vector<TextView> fields;
-  std::size_t start = 0;
-  for (std::size_t end = text.find(separator); end != TextView::npos;
-       end = text.find(separator, start)) {
-    fields.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  if (start < text.size()) fields.push_back(text.substr(start));
-  return fields;
-}
-
 // The calculation's part of the evaluation loop: its headings and lines, the
 // division, powers and roots besides the written steps, and results formed
 // by the options, each option read where it is first used.
 class Calculator : public GroupWork {
  public:
-  Calculator(const SolveOptions& options, WorkBudget* budget, bool writes,
+  Calculator(const SolveSettings& settings, WorkBudget* budget, bool writes,
              const RootWithoutValue* rootWithoutValue)
-      : options_(options),
+      : settings_(settings),
         budget_(budget),
         writes_(writes),
         rootWithoutValue_(rootWithoutValue),
-        showPlaces_(IsOn(options, &SolveOptions::showPlaceCalculation)),
-        showTallies_(IsOn(options, &SolveOptions::showTallyCalculation)),
-        showApproximation_(IsOn(options, &SolveOptions::showApproximation)) {}
+        showPlaces_(settings.showPlaceCalculation),
+        showTallies_(settings.showTallyCalculation),
+        showApproximation_(settings.showApproximation) {}
 
   Calculation Evaluate(const Text& lastLine);
   SideValue Value(Text side);
@@ -96,25 +83,26 @@ class Calculator : public GroupWork {
   bool Divide(const NormalisedOperation& n, Text& value);
   bool HasNoValue(const NormalisedOperation& root) const;
 
-  // Writes a list of lines, each followed by "#", as the steps give them.
-  void WriteList(TextView list) {
-    for (TextView line : SplitFields(list, u'#')) Write(Text(line));
+  void WriteAll(std::vector<Text>& lines) {
+    for (Text& line : lines) Write(std::move(line));
   }
   bool Refuse(Calculation::Kind kind, Refusal refusal) {
     result_.kind = kind;
     result_.refusal = refusal;
     return false;
   }
-  // Reads an option where it is first used; a text that does not read ends
-  // the calculation with its refusal.
-  bool Read(Text SolveOptions::*field, long long& number) {
-    const OptionValue value = ReadOption(options_, field);
-    if (!value.read) return Refuse(Calculation::Kind::kMessage, value.refusal);
-    number = value.number;
+  // An option is met where it is first used; one whose text did not read
+  // ends the calculation with its refusal.
+  bool Meet(Refusal refusal) {
+    return refusal == Refusal::kNone || Refuse(Calculation::Kind::kMessage, refusal);
+  }
+  bool Read(const OptionValue& option, long long& number) {
+    if (!Meet(option.refusal)) return false;
+    number = option.number;
     return true;
   }
 
-  const SolveOptions& options_;
+  const SolveSettings& settings_;
   WorkBudget* budget_;
   const bool writes_;
   const RootWithoutValue* rootWithoutValue_;
@@ -184,21 +172,17 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
     return true;
   }
   // Read only where a step uses them, as the places are.
-  long long unused = 0;
-  if (!Read(&SolveOptions::intermediateBase, unused) || !Read(&SolveOptions::finalBase, unused)) {
-    return false;
-  }
+  if (!Meet(settings_.intermediateBase) || !Meet(settings_.finalBase)) return false;
   if (op == u':') return Divide(n, value);
-  StepResult step =
-      RunOperationStep(n, options_.intermediateBase, showPlaces_, showTallies_, budget_);
+  StepResult step = RunOperationStep(n, Text(kBaseSymbol), showPlaces_, showTallies_, budget_);
   value = std::move(step.value);
-  WriteList(step.lines);
+  WriteAll(step.lines);
   return true;
 }
 
 bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   QuotientOutcome quotient =
-      DivideMagnitudes(n.first, n.second, n.operation, n.sign, options_, result_.count, budget_);
+      DivideMagnitudes(n.first, n.second, n.operation, n.sign, settings_, result_.count, budget_);
   switch (quotient.kind) {
     case QuotientOutcome::Kind::kRefused:
       return Refuse(Calculation::Kind::kMessage, quotient.refusal);
@@ -209,18 +193,18 @@ bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   }
   result_.count = quotient.count;
   value = std::move(quotient.value);
-  if (showApproximation_) WriteList(quotient.trail);
+  if (showApproximation_) WriteAll(quotient.trail);
   return true;
 }
 
 bool Calculator::Form(const Text& value, bool last, Text& formed) {
   long long places = 0;
   if (!last) {
-    if (!Read(&SolveOptions::intermediatePlaces, places)) return false;
+    if (!Read(settings_.intermediatePlaces, places)) return false;
     formed = FormIntermediateResult(value, places);
   } else {
-    if (!Read(&SolveOptions::finalPlaces, places)) return false;
-    formed = FormFinalResult(value, places, IsOn(options_, &SolveOptions::roundFinal));
+    if (!Read(settings_.finalPlaces, places)) return false;
+    formed = FormFinalResult(value, places, settings_.roundFinal);
   }
   if (formed.size() < 2 || !IsOneOf(formed.front(), u"+-")) {
     return Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
@@ -230,18 +214,18 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 
 }  // namespace
 
-Calculation Calculate(const Text& lastLine, const SolveOptions& options, WorkBudget* budget,
+Calculation Calculate(const Text& lastLine, const SolveSettings& settings, WorkBudget* budget,
                       const RootWithoutValue* rootWithoutValue) {
-  return Calculator(options, budget, true, rootWithoutValue).Evaluate(lastLine);
+  return Calculator(settings, budget, true, rootWithoutValue).Evaluate(lastLine);
 }
 
-SideValue EvaluateSide(Text side, const SolveOptions& options, WorkBudget* budget) {
+SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget) {
   // The values do not depend on what is shown; with nothing shown the steps
   // build no lines.
-  SolveOptions hidden = options;
-  hidden.showPlaceCalculation = u"0";
-  hidden.showTallyCalculation = u"0";
-  hidden.showApproximation = u"0";
+  SolveSettings hidden = settings;
+  hidden.showPlaceCalculation = false;
+  hidden.showTallyCalculation = false;
+  hidden.showApproximation = false;
   return Calculator(hidden, budget, false, nullptr).Value(std::move(side));
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "messages/refusal.h"
-#include "options/solve_options.h"
+#include "options/solve_settings.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -37,7 +37,7 @@ struct RootWithoutValue {
 
 // Evaluates the number side of a line +(x)=N. Every line written is spent on
 // the budget by its length; the steps spend their own work.
-Calculation Calculate(const Text& lastLine, const SolveOptions& options,
+Calculation Calculate(const Text& lastLine, const SolveSettings& settings,
                       WorkBudget* budget = nullptr,
                       const RootWithoutValue* rootWithoutValue = nullptr);
 
@@ -49,6 +49,6 @@ struct SideValue {
   Text value;
   Refusal refusal = Refusal::kNone;
 };
-SideValue EvaluateSide(Text side, const SolveOptions& options, WorkBudget* budget);
+SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget);
 
 }  // namespace jelk

@@ -4,15 +4,18 @@
 
 #include "division/division_step.h"
 #include "steps/operation_steps.h"
+#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
 
-SolveOptions Quiet() {
-  SolveOptions options;
-  options.showPlaceCalculation = Text(u"0");
-  options.showTallyCalculation = Text(u"0");
-  return options;
+SolveSettings Defaults() { return ReadSettings(SolveOptions()); }
+
+SolveSettings Quiet() {
+  SolveSettings settings = Defaults();
+  settings.showPlaceCalculation = false;
+  settings.showTallyCalculation = false;
+  return settings;
 }
 
 // The lines of a list in which every line is followed by "#".
@@ -41,9 +44,9 @@ TEST(Calculate, TheWorkedExampleOfXPlusThree) {
   EXPECT_EQ(quiet.count, 2);
   EXPECT_EQ(quiet.resultLine, u"+(x)=+(2.000)");
 
-  const Text step = SubtractStep(u"+5", u"+3", u"-", u"+", BuildPlaceList(u"+5", u"+3", u"A"), u"1",
-                                 u"1", u"A", u"");
-  const Calculation shown = Calculate(u"+(x)=+(+(5)-+(3))", SolveOptions());
+  const Text step = SubtractStepText(u"+5", u"+3", u"-", u"+", BuildPlaceList(u"+5", u"+3", u"A"),
+                                     u"1", u"1", u"A", u"");
+  const Calculation shown = Calculate(u"+(x)=+(+(5)-+(3))", Defaults());
   EXPECT_EQ(shown.lines, Join({{u"+(x)=", u"+(+(5)-+(3))=", u"", u"Fratrekking:", u"+(+(5)-+(3))="},
                                Lines(step.substr(step.find(u' ') + 1)),
                                {u"+(2.000)", u"", u"++(2.000)=", u"+(2.000)"}}));
@@ -104,34 +107,34 @@ TEST(Calculate, NumberSidesAndTheirLines) {
 }
 
 TEST(Calculate, FinalPlacesAndRounding) {
-  SolveOptions options = Quiet();
-  options.finalPlaces = Text(u"0");
-  options.roundFinal = Text(u"1");
+  SolveSettings options = Quiet();
+  options.finalPlaces.number = 0;
+  options.roundFinal = true;
   EXPECT_EQ(Calculate(u"+(x)=+(+(1.5)++(1))", options).resultLine, u"+(x)=+(3)");
-  options.roundFinal = Text(u"0");
+  options.roundFinal = false;
   EXPECT_EQ(Calculate(u"+(x)=+(+(1.5)++(1))", options).resultLine, u"+(x)=+(2)");
-  options.intermediatePlaces = Text(u"1");
-  options.finalPlaces = Text(u" 2 ");
+  options.intermediatePlaces.number = 1;
+  options.finalPlaces.number = 2;
   EXPECT_EQ(Calculate(u"+(x)=+(+(1.25)·+(1)·+(1))", options).lines,
             (std::vector<Text>{u"+(x)=", u"+(+(1.25)·+(1)·+(1))=", u"+(+(1.2)·+(1))=", u"++(1.20)=",
                                u"+(1.20)"}));
 }
 
 TEST(Calculate, HeadingsTaskLinesAndResultLines) {
-  SolveOptions tallyOnly = Quiet();
-  tallyOnly.showTallyCalculation = Text(u"1");
+  SolveSettings tallyOnly = Quiet();
+  tallyOnly.showTallyCalculation = true;
   const Calculation power = Calculate(u"+(x)=+(+(2)/+(3))", tallyOnly);
   EXPECT_EQ(power.lines, (std::vector<Text>{u"+(x)=", u"+(+(2)/+(3))=", u"", u"Opphøying:",
                                             u"++(8.000)=", u"+(8.000)"}));
 
-  const Calculation root = Calculate(u"+(x)=+(+(27)\\+(3))", SolveOptions());
+  const Calculation root = Calculate(u"+(x)=+(+(27)\\+(3))", Defaults());
   EXPECT_EQ(root.lines,
             (std::vector<Text>{u"+(x)=", u"+(+(27)\\+(3))=", u"", u"Nedhøying:", u"+(+(27)\\+(3))=",
                                u"+(3.000)", u"", u"++(3.000)=", u"+(3.000)"}));
 
   // Normalisation that changes an operand adds the restated task line.
-  SolveOptions placesOnly = Quiet();
-  placesOnly.showPlaceCalculation = Text(u"1");
+  SolveSettings placesOnly = Quiet();
+  placesOnly.showPlaceCalculation = true;
   const Calculation sum = Calculate(u"+(x)=+(+(5)+-(3))", placesOnly);
   ASSERT_GE(sum.lines.size(), 6u);
   EXPECT_EQ(sum.lines[2], u"");
@@ -142,11 +145,11 @@ TEST(Calculate, HeadingsTaskLinesAndResultLines) {
 }
 
 TEST(Calculate, DivisionWithItsTrail) {
-  SolveOptions options = Quiet();
-  options.showApproximation = Text(u"1");
+  SolveSettings options = Quiet();
+  options.showApproximation = true;
   const Text result =
-      DivideStep(u"+12", u"+5", u":", u"+", BuildPlaceList(u"+12", u"+5", u"A"), u"A", u"", u"0",
-                 u"0", u"1", u"0", u"20", u"-2", u"3", u"3", u"3", u"0");
+      DivideStepText(u"+12", u"+5", u":", u"+", BuildPlaceList(u"+12", u"+5", u"A"), u"A", u"",
+                     u"0", u"0", u"1", u"0", u"20", u"-2", u"3", u"3", u"3", u"0");
   const std::size_t first = result.find(u'&');
   const std::size_t second = result.find(u'&', first + 1);
   const Calculation division = Calculate(u"+(x)=+(+(12):+(5))", options);
@@ -163,58 +166,48 @@ TEST(Calculate, DivisionWithItsTrail) {
 }
 
 TEST(Calculate, MessagesAndStops) {
-  const Calculation root = Calculate(u"+(x)=+(-(8)\\+(3))", SolveOptions());
+  const Calculation root = Calculate(u"+(x)=+(-(8)\\+(3))", Defaults());
   EXPECT_EQ(root.kind, Calculation::Kind::kMessage);
-  EXPECT_EQ(RefusalText(root.refusal),
-            u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.");
+  EXPECT_EQ(root.refusal, Refusal::kNegativeRoot);
   EXPECT_TRUE(root.lines.empty());
 
-  const Calculation stop = Calculate(u"+(x)=+(+(0.001):+(1))", SolveOptions());
+  const Calculation stop = Calculate(u"+(x)=+(+(0.001):+(1))", Defaults());
   EXPECT_EQ(stop.kind, Calculation::Kind::kStop);
-  EXPECT_EQ(RefusalText(stop.refusal), u"Minstearten valgt for tilnærmingen er for stor.");
+  EXPECT_EQ(stop.refusal, Refusal::kSmallestPlaceTooLarge);
 
-  SolveOptions options;
-  options.intermediatePlaces = Text(u"x");
-  EXPECT_EQ(RefusalText(Calculate(u"+(x)=+(+(1)++(2)++(3))", options).refusal),
-            u"Mengde tidelinger i utfallsarten ved mellomregning skal være et heltall fra 0 til "
-            u"100000.");
+  SolveSettings options = Defaults();
+  options.intermediatePlaces.refusal = Refusal::kIntermediatePlaces;
+  EXPECT_EQ(Calculate(u"+(x)=+(+(1)++(2)++(3))", options).refusal, Refusal::kIntermediatePlaces);
   // Read only where used: a group of two operands has no intermediate result.
   EXPECT_EQ(Calculate(u"+(x)=+(+(1)++(2))", options).kind, Calculation::Kind::kDone);
-  options.finalPlaces = Text(u"100001");
-  EXPECT_EQ(RefusalText(Calculate(u"+(x)=+(+(1)++(2))", options).refusal),
-            u"Mengde tidelinger i utfallsarten til utfall ved siste regning skal være et heltall "
-            u"fra 0 til 100000.");
+  options.finalPlaces.refusal = Refusal::kFinalPlaces;
+  EXPECT_EQ(Calculate(u"+(x)=+(+(1)++(2))", options).refusal, Refusal::kFinalPlaces);
   EXPECT_EQ(Calculate(u"+(x)=+(5)", options).kind, Calculation::Kind::kDone);
 }
 
 // The steps read an exponent after a base of one symbol and carry and borrow
 // by its value: any base but "A" would make a subtraction borrow for ever.
 TEST(Calculate, ABaseOtherThanAGetsAMessage) {
-  const Text intermediate = u"Grunntall i utfallsarten ved mellomregning skal være A.";
-  const Text final = u"Grunntall i utfallsarten til utfall ved siste regning skal være A.";
-  for (const char16_t* base : {u"", u"AA", u"B", u"1", u" A"}) {
-    SolveOptions options = Quiet();
-    options.intermediateBase = Text(base);
-    for (const char16_t* line : {u"+(x)=+(+(2):+(5))", u"+(x)=+(+(5)-+(3))"}) {
-      const Calculation calculation = Calculate(line, options);
-      EXPECT_EQ(RefusalText(calculation.refusal), intermediate)
-          << ToUtf8(base) << " " << ToUtf8(line);
-      EXPECT_TRUE(calculation.lines.empty());
-    }
-    options = Quiet();
-    options.finalBase = Text(base);
-    EXPECT_EQ(RefusalText(Calculate(u"+(x)=+(+(5)·+(3))", options).refusal), final) << ToUtf8(base);
-    // Powers and roots, and a side without a step, need no base.
-    EXPECT_EQ(Calculate(u"+(x)=+(+(2)/+(3))", options).kind, Calculation::Kind::kDone);
-    EXPECT_EQ(Calculate(u"+(x)=+(5)", options).kind, Calculation::Kind::kDone);
+  SolveSettings settings = Quiet();
+  settings.intermediateBase = Refusal::kIntermediateBase;
+  for (const char16_t* line : {u"+(x)=+(+(2):+(5))", u"+(x)=+(+(5)-+(3))"}) {
+    const Calculation calculation = Calculate(line, settings);
+    EXPECT_EQ(calculation.refusal, Refusal::kIntermediateBase) << ToUtf8(line);
+    EXPECT_TRUE(calculation.lines.empty());
   }
+  settings = Quiet();
+  settings.finalBase = Refusal::kFinalBase;
+  EXPECT_EQ(Calculate(u"+(x)=+(+(5)·+(3))", settings).refusal, Refusal::kFinalBase);
+  // Powers and roots, and a side without a step, need no base.
+  EXPECT_EQ(Calculate(u"+(x)=+(+(2)/+(3))", settings).kind, Calculation::Kind::kDone);
+  EXPECT_EQ(Calculate(u"+(x)=+(5)", settings).kind, Calculation::Kind::kDone);
 }
 
 TEST(Calculate, ASideOutsideTheWorkingFormGetsAMessage) {
   for (const char16_t* line :
        {u"+(x)", u"+(x)=+(+(2)+(3))", u"+(x)=+(+(2)++())", u"+(x)=+(+(2)++(x))",
         u"+(x)=+(+(2)(+(3)))", u"+(x)=+(+(2)++(3)", u"+(x)=+(+(+(3)))", u"+(x)=+(+(2)·+(+(3)))"}) {
-    const Calculation calculation = Calculate(line, SolveOptions());
+    const Calculation calculation = Calculate(line, Defaults());
     EXPECT_EQ(calculation.kind, Calculation::Kind::kMessage) << ToUtf8(line);
   }
 }

@@ -4,8 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "options/option_table.h"
-
 namespace jelk {
 namespace {
 
@@ -194,9 +192,9 @@ Text DropOptionalParentheses(Text t) {
 
 Text DisplayForm(const Text& line) { return DropOptionalParentheses(DropOptionalPlus(line)); }
 
-std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns,
+std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, bool keepOptionalSigns,
                                   WorkBudget* budget) {
-  if (ReadFlag(keepOptionalSigns)) return rawLines;
+  if (keepOptionalSigns) return rawLines;
   for (Text& line : rawLines) {
     Spend(budget, line.size());
     line = ShowLine(line);

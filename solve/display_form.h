@@ -17,11 +17,11 @@ Text DropOptionalParentheses(Text t);
 Text DisplayForm(const Text& line);
 
 // The lines the panel shows for the raw output lines: the raw lines themselves
-// when keepOptionalSigns is "1"; otherwise every working-form line in display
+// when keepOptionalSigns is on; otherwise every working-form line in display
 // form, repeated lines merged, and a line dropped that is only the next line
 // with one more character (2.000= above 2.000). The budget, when given, counts
 // the characters of every line the passes read.
-std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, const Text& keepOptionalSigns,
+std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, bool keepOptionalSigns,
                                   WorkBudget* budget = nullptr);
 
 }  // namespace jelk

@@ -46,8 +46,8 @@ TEST(DisplayForm, TheTwoRemovalsSeparately) {
 TEST(BuildPanelLines, TheWorkedSolutionOfXPlusThree) {
   const std::vector<Text> raw = XPlusThreeRawLines();
   const std::vector<Text> shown = XPlusThreePanelLines();
-  EXPECT_EQ(BuildPanelLines(raw, u"0"), shown);
-  EXPECT_EQ(BuildPanelLines(raw, u"1"), raw);
+  EXPECT_EQ(BuildPanelLines(raw, false), shown);
+  EXPECT_EQ(BuildPanelLines(raw, true), raw);
 }
 
 TEST(BuildPanelLines, EveryCharacterReadIsSpentOnTheBudget) {
@@ -55,27 +55,27 @@ TEST(BuildPanelLines, EveryCharacterReadIsSpentOnTheBudget) {
   std::uint64_t characters = 0;
   for (const Text& line : raw) characters += line.size();
   WorkBudget enough(characters);
-  EXPECT_EQ(BuildPanelLines(raw, u"0", &enough), XPlusThreePanelLines());
+  EXPECT_EQ(BuildPanelLines(raw, false, &enough), XPlusThreePanelLines());
   EXPECT_EQ(enough.Remaining(), 0u);
   WorkBudget tooLittle(characters - 1);
-  EXPECT_THROW(BuildPanelLines(raw, u"0", &tooLittle), WorkBudgetExceeded);
+  EXPECT_THROW(BuildPanelLines(raw, false, &tooLittle), WorkBudgetExceeded);
   WorkBudget none(0);
-  EXPECT_EQ(BuildPanelLines(raw, u"1", &none), raw);
+  EXPECT_EQ(BuildPanelLines(raw, true, &none), raw);
 }
 
 TEST(BuildPanelLines, LinesThatAreNeverRewritten) {
   const std::vector<Text> raw = {u"Mengde kest: 2", u"", u"Ingen utfall.", u"+", u"=", u"-",
                                  u"Ingen utfall."};
-  EXPECT_EQ(BuildPanelLines(raw, u"0"), raw);
+  EXPECT_EQ(BuildPanelLines(raw, false), raw);
 }
 
 TEST(BuildPanelLines, RepeatsAndLinesWithOneCharacterMore) {
   // Only neighbours merge; the line that moves up after a drop is not compared
   // with the line after it.
   const std::vector<Text> raw = {u"a", u"a", u"a", u"b", u"a", u"ab=", u"ab", u"ab"};
-  EXPECT_EQ(BuildPanelLines(raw, u"0"), (std::vector<Text>{u"a", u"b", u"a", u"ab"}));
+  EXPECT_EQ(BuildPanelLines(raw, false), (std::vector<Text>{u"a", u"b", u"a", u"ab"}));
   const std::vector<Text> chain = {u"abc", u"ab", u"a"};
-  EXPECT_EQ(BuildPanelLines(chain, u"0"), (std::vector<Text>{u"ab", u"a"}));
+  EXPECT_EQ(BuildPanelLines(chain, false), (std::vector<Text>{u"ab", u"a"}));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "options/option_table.h"
-
 namespace jelk {
 namespace {
 
@@ -16,8 +14,7 @@ void MoveLines(std::vector<Text>& lines, std::vector<Text>& block) {
 
 std::vector<Text> BuildOutputLines(const Text& workingForm, std::vector<Text> rearrangementLines,
                                    std::vector<Text> calculationLines, const Text& resultLine,
-                                   std::vector<Text> overviewLines, const SolveOptions& options) {
-  const bool showOverview = IsOn(options, &SolveOptions::showOverview);
+                                   std::vector<Text> overviewLines, bool showOverview) {
   std::vector<Text> lines;
   lines.reserve(rearrangementLines.size() + calculationLines.size() +
                 (showOverview ? overviewLines.size() : 0) + 12);

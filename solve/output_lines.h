@@ -3,16 +3,15 @@
 
 #include <vector>
 
-#include "options/solve_options.h"
 #include "text/text.h"
 
 namespace jelk {
 
 // "Jelk:" with the working form and the result, the "Skaping:" block, the
-// "Regning:" block, "Utfall:" with the result and, when showOverview is "1",
+// "Regning:" block, "Utfall:" with the result and, when showOverview is on,
 // the overview lines (which begin with their empty line and "Oppløsing:").
 std::vector<Text> BuildOutputLines(const Text& workingForm, std::vector<Text> rearrangementLines,
                                    std::vector<Text> calculationLines, const Text& resultLine,
-                                   std::vector<Text> overviewLines, const SolveOptions& options);
+                                   std::vector<Text> overviewLines, bool showOverview);
 
 }  // namespace jelk

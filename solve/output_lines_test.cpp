@@ -28,16 +28,14 @@ TEST(BuildOutputLines, TheBlocksInTheirOrder) {
       u"Utfall:",
       u"+(x)=+(2.000)",
   };
-  SolveOptions options;
   EXPECT_EQ(BuildOutputLines(u"+(+(x)++(3))=+(5)", rearrangement, calculation, u"+(x)=+(2.000)",
-                             overview, options),
+                             overview, false),
             expected);
 
-  options.showOverview = Text(u"1");
   std::vector<Text> withOverview = expected;
   withOverview.insert(withOverview.end(), overview.begin(), overview.end());
   EXPECT_EQ(BuildOutputLines(u"+(+(x)++(3))=+(5)", rearrangement, calculation, u"+(x)=+(2.000)",
-                             overview, options),
+                             overview, true),
             withOverview);
 }
 

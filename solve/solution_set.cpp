@@ -62,8 +62,8 @@ Text SolutionSetLine(const SolutionSet& set) {
   }
 }
 
-SolutionSetReader::SolutionSetReader(const SolveOptions& options, std::uint64_t workBudget)
-    : options_(options), budget_(workBudget) {}
+SolutionSetReader::SolutionSetReader(const SolveSettings& settings, std::uint64_t workBudget)
+    : settings_(settings), budget_(workBudget) {}
 
 void SolutionSetReader::Began(const Text& numberSide) {
   began_ = true;
@@ -214,7 +214,7 @@ void SolutionSetReader::MoveExclusions(const PassMove& move) {
 
 bool SolutionSetReader::Evaluate(const Text& side, Text& value) {
   try {
-    SideValue evaluated = EvaluateSide(side, options_, &budget_);
+    SideValue evaluated = EvaluateSide(side, settings_, &budget_);
     if (evaluated.kind != Calculation::Kind::kDone) {
       failure_ = std::move(evaluated);
       return false;
@@ -261,13 +261,14 @@ SolutionSet SolutionSetReader::Result() {
       break;
     case Mode::kEvery: {
       std::vector<Text> excluded;
-      const OptionValue places = ReadOption(options_, &SolveOptions::finalPlaces);
-      if (!places.read) failure_ = SideValue{Calculation::Kind::kMessage, Text(), places.refusal};
+      const OptionValue& places = settings_.finalPlaces;
+      if (!places.Reads())
+        failure_ = SideValue{Calculation::Kind::kMessage, Text(), places.refusal};
       for (const Text& side : exclusions_) {
         Text value;
-        if (!places.read || !Evaluate(side, value)) break;
+        if (!places.Reads() || !Evaluate(side, value)) break;
         if (value == kNoResult) continue;
-        value = FormFinalResult(value, places.number, IsOn(options_, &SolveOptions::roundFinal));
+        value = FormFinalResult(value, places.number, settings_.roundFinal);
         const auto same = [&](const Text& v) { return Compare(v, value) == Comparison::kEqual; };
         if (std::none_of(excluded.begin(), excluded.end(), same)) excluded.push_back(value);
       }

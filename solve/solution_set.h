@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "messages/refusal.h"
-#include "options/solve_options.h"
+#include "options/solve_settings.h"
 #include "solve/calculation.h"
 #include "solve/rearrangement.h"
 #include "text/text.h"
@@ -43,7 +43,7 @@ class SolutionSetReader : public PassObserver {
  public:
   // The reader's evaluations count against a budget of their own, so that the
   // budget of the solve, and with it every outcome, stays as it was.
-  SolutionSetReader(const SolveOptions& options, std::uint64_t workBudget);
+  SolutionSetReader(const SolveSettings& settings, std::uint64_t workBudget);
 
   void Began(const Text& numberSide) override;
   void Moved(const PassMove& move) override;
@@ -72,7 +72,7 @@ class SolutionSetReader : public PassObserver {
   bool MovedValue(const PassMove& move, Text& value);
   bool Collapse(Text& side, Text& value);
 
-  const SolveOptions& options_;
+  const SolveSettings& settings_;
   WorkBudget budget_;
   Mode mode_ = Mode::kValue;
   bool began_ = false;

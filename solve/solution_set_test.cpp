@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 #include "solve/working_form.h"
 
 namespace jelk {

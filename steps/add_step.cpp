@@ -6,7 +6,7 @@
 
 namespace jelk {
 
-StepResult AddRows(StepTask task) {
+StepResult AddStep(StepTask task) {
   StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
   // A digit symbol that has reached the base is carried; a decimal count
   // never is. Below a base of two a carry would never end.

@@ -2,6 +2,7 @@
 
 #include "steps/operation_steps.h"
 #include "testing/step_test_support.h"
+#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
@@ -30,8 +31,8 @@ const std::initializer_list<const char16_t*> kSum57And68 = {
     u"+(+(+(1)·+(+(A)/+(2)))++(+(2)·+(+(A)/+(1)))++(+(5)·+(+(A)/+(0))))=",
 };
 
-TEST(AddStep, TwentyLinesOf57And68) {
-  const Text result = RunStep(AddStep, u"+57", u"+", u"+68", u"1", u"0");
+TEST(AddStepText, TwentyLinesOf57And68) {
+  const Text result = RunStep(AddStepText, u"+57", u"+", u"+68", u"1", u"0");
   EXPECT_EQ(ValueOf(result), u"+125");
   EXPECT_EQ(ToUtf8(CalculationOf(result)), ToUtf8(Lines(kSum57And68)));
 }
@@ -39,32 +40,32 @@ TEST(AddStep, TwentyLinesOf57And68) {
 // The tally blocks stand where the moves name them: the digit additions after
 // their pair lines, the subtractions after the split lines and the exponent
 // sums before the last carry lines.
-TEST(AddStep, TallyBlocksBetweenTheLines) {
+TEST(AddStepText, TallyBlocksBetweenTheLines) {
   const std::vector<std::pair<std::size_t, Text>> blocks = {
-      {2, TallyStep(u"+5", u"+", u"+6")},  {4, TallyStep(u"+7", u"+", u"+8")},
-      {6, TallyStep(u"+B", u"-", u"+A")},  {10, TallyStep(u"+1", u"+", u"+1")},
-      {12, TallyStep(u"+F", u"-", u"+A")}, {16, TallyStep(u"+1", u"+", u"+0")},
-      {18, TallyStep(u"+1", u"+", u"+1")},
+      {2, TallyStepText(u"+5", u"+", u"+6")},  {4, TallyStepText(u"+7", u"+", u"+8")},
+      {6, TallyStepText(u"+B", u"-", u"+A")},  {10, TallyStepText(u"+1", u"+", u"+1")},
+      {12, TallyStepText(u"+F", u"-", u"+A")}, {16, TallyStepText(u"+1", u"+", u"+0")},
+      {18, TallyStepText(u"+1", u"+", u"+1")},
   };
   const Text expected = LinesWithBlocks(kSum57And68, blocks);
-  EXPECT_EQ(ToUtf8(CalculationOf(RunStep(AddStep, u"+57", u"+", u"+68", u"1", u"1"))),
+  EXPECT_EQ(ToUtf8(CalculationOf(RunStep(AddStepText, u"+57", u"+", u"+68", u"1", u"1"))),
             ToUtf8(expected));
 }
 
-TEST(AddStep, CarryTallyBlocksNeedThePlaceLines) {
-  const Text expected = CalculationOf(TallyStep(u"+5", u"+", u"+6")) +
-                        CalculationOf(TallyStep(u"+7", u"+", u"+8")) +
-                        CalculationOf(TallyStep(u"+1", u"+", u"+1"));
-  EXPECT_EQ(ToUtf8(CalculationOf(RunStep(AddStep, u"+57", u"+", u"+68", u"0", u"1"))),
+TEST(AddStepText, CarryTallyBlocksNeedThePlaceLines) {
+  const Text expected = CalculationOf(TallyStepText(u"+5", u"+", u"+6")) +
+                        CalculationOf(TallyStepText(u"+7", u"+", u"+8")) +
+                        CalculationOf(TallyStepText(u"+1", u"+", u"+1"));
+  EXPECT_EQ(ToUtf8(CalculationOf(RunStep(AddStepText, u"+57", u"+", u"+68", u"0", u"1"))),
             ToUtf8(expected));
 }
 
-TEST(AddStep, NoLinesWithBothFlagsOff) {
-  EXPECT_EQ(RunStep(AddStep, u"+57", u"+", u"+68", u"0", u"0"), u"+125 ");
+TEST(AddStepText, NoLinesWithBothFlagsOff) {
+  EXPECT_EQ(RunStep(AddStepText, u"+57", u"+", u"+68", u"0", u"0"), u"+125 ");
 }
 
-TEST(AddStep, SplitLineOfTheOnlyRow) {
-  const Text calculation = CalculationOf(RunStep(AddStep, u"+5", u"+", u"+5", u"1", u"0"));
+TEST(AddStepText, SplitLineOfTheOnlyRow) {
+  const Text calculation = CalculationOf(RunStep(AddStepText, u"+5", u"+", u"+5", u"1", u"0"));
   EXPECT_EQ(ToUtf8(calculation), ToUtf8(Lines({
                                      u"+(+(+(5)·+(+(A)/+(0)))++(+(5)·+(+(A)/+(0))))=",
                                      u"+(+(+(+(5)++(5))·+(+(A)/+(0))))=",
@@ -81,8 +82,8 @@ TEST(AddStep, SplitLineOfTheOnlyRow) {
 // The carry from exponent -1 goes to the exponent -0, which merges with the
 // units; the carry lines show the negative exponent with "-", and 1 + -1 is
 // shown as the tally writes it, +0.
-TEST(AddStep, CarryFromANegativeExponent) {
-  const Text result = RunStep(AddStep, u"+0.5", u"+", u"+0.5", u"1", u"0");
+TEST(AddStepText, CarryFromANegativeExponent) {
+  const Text result = RunStep(AddStepText, u"+0.5", u"+", u"+0.5", u"1", u"0");
   EXPECT_EQ(ValueOf(result), u"+1.0");
   const Text calculation = CalculationOf(result);
   EXPECT_NE(calculation.find(u"+(+(0)·+(+(A)/+(0)))++(+(A)/+(+(1)+-(1)))++(+(0)·+(+(A)/-(1))))=#"),
@@ -93,8 +94,8 @@ TEST(AddStep, CarryFromANegativeExponent) {
   EXPECT_TRUE(calculation.ends_with(u"#+(+(+(1)·+(+(A)/+(0)))++(+(0)·+(+(A)/-(1))))=#"));
 }
 
-TEST(AddStep, SortedLineAfterAMergeBehindTheTenths) {
-  const Text result = RunStep(AddStep, u"+12.5", u"+", u"+3", u"1", u"0");
+TEST(AddStepText, SortedLineAfterAMergeBehindTheTenths) {
+  const Text result = RunStep(AddStepText, u"+12.5", u"+", u"+3", u"1", u"0");
   EXPECT_EQ(ValueOf(result), u"+15.5");
   EXPECT_EQ(ToUtf8(CalculationOf(result)),
             ToUtf8(Lines({
@@ -106,9 +107,9 @@ TEST(AddStep, SortedLineAfterAMergeBehindTheTenths) {
             })));
 }
 
-TEST(AddStep, ResultSignOpensEveryLine) {
-  const Text result = AddStep(u"+2", u"+3", u"+", u"-", BuildPlaceList(u"+2", u"+3", u"A"), u"1",
-                              u"0", u"A", Text());
+TEST(AddStepText, ResultSignOpensEveryLine) {
+  const Text result = AddStepText(u"+2", u"+3", u"+", u"-", BuildPlaceList(u"+2", u"+3", u"A"),
+                                  u"1", u"0", u"A", Text());
   EXPECT_EQ(ToUtf8(result), ToUtf8(u"-5 " + Lines({
                                                 u"-(+(+(2)·+(+(A)/+(0)))++(+(3)·+(+(A)/+(0))))=",
                                                 u"-(+(+(+(2)++(3))·+(+(A)/+(0))))=",

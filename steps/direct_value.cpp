@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "digits/natural.h"
+#include "steps/operation_steps.h"
 
 namespace jelk {
 
@@ -41,6 +42,17 @@ bool DirectStepValue(const Text& first, char16_t operation, const Text& second, 
   value = sign;
   AppendNatural(value, result, whole + fraction, fraction);
   return true;
+}
+
+StepResult RunStep(StepTask task, const std::function<std::vector<PlaceRow>()>& makeRows) {
+  const char16_t op = task.operation.empty() ? u'\0' : task.operation[0];
+  if (Text value; DirectStepValue(task.first, op, task.second, task.sign, task.showPlace,
+                                  task.showTally, task.base, task.budget, value)) {
+    return StepResult{std::move(value), {}};
+  }
+  task.rows = makeRows();
+  const auto step = op == u'+' ? AddStep : op == u'-' ? SubtractStep : MultiplyStep;
+  return step(std::move(task));
 }
 
 }  // namespace jelk

@@ -11,6 +11,7 @@
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
 #include "testing/step_test_support.h"
+#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
@@ -41,7 +42,8 @@ TEST(DirectStepValue, SameValueAsTheRows) {
     StepRoutine step;
     const char16_t* sign;
   };
-  const Operation operations[] = {{AddStep, u"+"}, {SubtractStep, u"-"}, {MultiplyStep, u"·"}};
+  const Operation operations[] = {
+      {AddStepText, u"+"}, {SubtractStepText, u"-"}, {MultiplyStepText, u"·"}};
   std::mt19937 random(15);
   for (int pair = 0; pair < 800; ++pair) {
     const Text a = RandomOperand(random);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "digits/digit_string.h"
-#include "steps/direct_value.h"
 #include "text/bracket_table.h"
 #include "text/notation.h"
 
@@ -174,14 +173,9 @@ GroupEnd EvaluateGroups(Text& side, GroupWork& work) {
 
 StepResult RunOperationStep(const NormalisedOperation& n, const Text& base, bool showPlace,
                             bool showTally, WorkBudget* budget) {
-  const char16_t op = n.operation.empty() ? u'\0' : n.operation[0];
-  if (Text value;
-      DirectStepValue(n.first, op, n.second, n.sign, showPlace, showTally, base, budget, value)) {
-    return StepResult{std::move(value), Text()};
-  }
-  const auto step = op == u'+' ? AddRows : op == u'-' ? SubtractRows : MultiplyRows;
-  return step(StepTask{n.first, n.second, OperandRows(n.first, n.second, base, budget), n.operation,
-                       n.sign, base, showPlace, showTally, budget});
+  return RunStep(
+      StepTask{n.first, n.second, {}, n.operation, n.sign, base, showPlace, showTally, budget},
+      [&] { return OperandRows(n.first, n.second, base, budget); });
 }
 
 }  // namespace jelk

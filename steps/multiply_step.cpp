@@ -72,27 +72,25 @@ void Multiplication::WritePairTerms() {
 }
 
 void Multiplication::WriteOpeningLines(bool singleFirst, bool singleSecond) {
-  Text& out = frame_.Calculation();
-  std::size_t start = frame_.OpenLine(operands_.size() * kShortestRowTerm);
-  out += u'(';
-  AppendFactor(out, operands_, 0, firstCount_, singleFirst);
-  out += u"·";
-  AppendFactor(out, operands_, firstCount_, operands_.size(), singleSecond);
-  out += u')';
-  frame_.CloseLine(start);
+  Text& factors = frame_.OpenLine(operands_.size() * kShortestRowTerm);
+  factors += u'(';
+  AppendFactor(factors, operands_, 0, firstCount_, singleFirst);
+  factors += u"·";
+  AppendFactor(factors, operands_, firstCount_, operands_.size(), singleSecond);
+  factors += u')';
+  frame_.CloseLine();
 
   WritePairTerms();
-  start = frame_.OpenLine(pairTerms_.size());
-  out += u'(';
-  out += pairTerms_;
-  out += u')';
-  frame_.CloseLine(start);
+  Text& pairs = frame_.OpenLine(pairTerms_.size());
+  pairs += u'(';
+  pairs += pairTerms_;
+  pairs += u')';
+  frame_.CloseLine();
 }
 
 // S "(" the waiting pairs, the products made, the new product term ")=".
 void Multiplication::WriteProductLine(TextView waiting, const Text& made, TextView term) {
-  Text& out = frame_.Calculation();
-  const std::size_t start = frame_.OpenLine(waiting.size() + made.size());
+  Text& out = frame_.OpenLine(waiting.size() + made.size());
   out += u'(';
   out += waiting;
   if (!waiting.empty() && !made.empty()) out += u'+';
@@ -100,7 +98,7 @@ void Multiplication::WriteProductLine(TextView waiting, const Text& made, TextVi
   if (!waiting.empty() || !made.empty()) out += u'+';
   out += term;
   out += u')';
-  frame_.CloseLine(start);
+  frame_.CloseLine();
 }
 
 void Multiplication::MakeProducts() {
@@ -183,7 +181,8 @@ void Multiplication::SplitRow(PlaceRows::Id id) {
                             id);
   }
   const Text signedExponent = sigma + Text(mu);
-  const Text upper = frame_.Tally(u"+1", Text(kCountAddition), signedExponent, frame_.ShowTally());
+  const Text upper =
+      frame_.Tally(u"+1", u"+", signedExponent, frame_.ShowTally(), TallyCount::kDecimal);
   const Text tensTerm = Join(
       {u"+(+(", tens, u")·+(+(", base, u")/", upper.substr(0, 1), u"(", upper.substr(1), u")))"});
   if (show) {
@@ -193,7 +192,8 @@ void Multiplication::SplitRow(PlaceRows::Id id) {
                                   sigma, u"(", mu, u"))))"}),
                             id);
   }
-  const Text own = frame_.Tally(u"+0", Text(kCountAddition), signedExponent, frame_.ShowTally());
+  const Text own =
+      frame_.Tally(u"+0", u"+", signedExponent, frame_.ShowTally(), TallyCount::kDecimal);
   if (show) {
     frame_.WriteRowsAndTail(rows_, false,
                             Join({tensTerm, u"+", u"+(+(", units, u")·+(+(", base, u")/",
@@ -210,14 +210,14 @@ void Multiplication::SplitAndMerge() {
     for (PlaceRows::Id id = rows_.FirstMarked(); id != PlaceRows::kNone; id = rows_.FirstMarked()) {
       SplitRow(id);
     }
-    MergeRows(frame_, rows_, false, Text(kCountAddition));
+    MergeRows(frame_, rows_, false, u"+", TallyCount::kDecimal);
     if (rows_.FirstMarked() == PlaceRows::kNone) return;
   }
 }
 
 }  // namespace
 
-StepResult MultiplyRows(StepTask task) {
+StepResult MultiplyStep(StepTask task) {
   StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
   const std::size_t firstCount = OperandDigitCount(task.first);
   Multiplication multiplication(frame, std::move(task.rows), firstCount);

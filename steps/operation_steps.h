@@ -1,9 +1,9 @@
 // The written operation steps: one addition, subtraction or multiplication of
-// two magnitudes digit by digit at their places, and the tally step on single
-// digits. Each gives its value, one blank and its calculation lines (each
-// followed by "#").
+// two magnitudes digit by digit at their places. Each gives its value and its
+// calculation lines.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "steps/place_rows.h"
@@ -12,31 +12,10 @@
 
 namespace jelk {
 
-// TallyStep(+5, "+", +3) is "+8 " followed by its lines.
-Text TallyStep(const Text& a, const Text& op, const Text& b);
-
-// The nine arguments: first and second operand (magnitudes signed "+"), the
-// operation, the result sign, the place list, the two show flags ("1"/"0"),
-// the base symbol and the waiting operands. The budget, when given, counts
-// the work done and the lines written.
-Text AddStep(const Text& first, const Text& second, const Text& operation, const Text& sign,
-             const Text& placeList, const Text& showPlaceCalculation,
-             const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
-             WorkBudget* budget = nullptr);
-Text SubtractStep(const Text& first, const Text& second, const Text& operation, const Text& sign,
-                  const Text& placeList, const Text& showPlaceCalculation,
-                  const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
-                  WorkBudget* budget = nullptr);
-Text MultiplyStep(const Text& first, const Text& second, const Text& operation, const Text& sign,
-                  const Text& placeList, const Text& showPlaceCalculation,
-                  const Text& showTallyCalculation, const Text& base, const Text& waitingOperands,
-                  WorkBudget* budget = nullptr);
-
-// What a step gives: its value (sign and digits) and its calculation lines,
-// each followed by "#".
+// What a step gives: its value (sign and digits) and its calculation lines.
 struct StepResult {
   Text value;
-  Text lines;
+  std::vector<Text> lines;
 };
 
 // What a step is given: two magnitudes signed "+" with a row per digit of
@@ -55,19 +34,20 @@ struct StepTask {
   WorkBudget* budget = nullptr;
 };
 
-StepResult AddRows(StepTask task);
-StepResult SubtractRows(StepTask task);
-StepResult MultiplyRows(StepTask task);
+StepResult AddStep(StepTask task);
+StepResult SubtractStep(StepTask task);
+StepResult MultiplyStep(StepTask task);
+
+// The step of the task's operation ("+", "-" or "·"): its value worked out on
+// the digits where no line is shown (DirectStepValue), otherwise by the rows
+// that makeRows gives, which are made only then.
+StepResult RunStep(StepTask task, const std::function<std::vector<PlaceRow>()>& makeRows);
 
 // The rows of two signed operands, one per digit of the first and then of
-// the second, as BuildPlaceList writes them. They are spent on the budget by
-// the length of that list, as reading it back would be.
+// the second. They are spent on the budget by the length of their place list
+// (the cells "#" row "," column "¤" value of both columns, and a closing "#"),
+// as reading that list back would be.
 std::vector<PlaceRow> OperandRows(const Text& first, const Text& second, const Text& base,
                                   WorkBudget* budget = nullptr);
-
-// The place list of two signed operands: one row per digit of the first and
-// then of the second, column 1 base "/" exponent, column 2 the digit.
-// BuildPlaceList(+12, +3, A) is #1,1¤A/1#2,1¤A/0#3,1¤A/0#1,2¤1#2,2¤2#3,2¤3#.
-Text BuildPlaceList(const Text& first, const Text& second, const Text& base);
 
 }  // namespace jelk

@@ -1,6 +1,5 @@
 #include "digits/digit_string.h"
 #include "steps/operation_steps.h"
-#include "text/cell_list.h"
 
 namespace jelk {
 namespace {
@@ -30,14 +29,6 @@ std::size_t CellLength(long long row, std::size_t value) {
   return 4 + DecimalText(row).size() + value;
 }
 
-void AppendCell(Text& list, long long row, int column, TextView value) {
-  list += u'#';
-  list += DecimalText(row);
-  list += column == 1 ? u",1" : u",2";
-  list += kCellMark;
-  list += value;
-}
-
 }  // namespace
 
 std::vector<PlaceRow> OperandRows(const Text& first, const Text& second, const Text& base,
@@ -57,18 +48,6 @@ std::vector<PlaceRow> OperandRows(const Text& first, const Text& second, const T
   }
   Spend(budget, rows.empty() ? 0 : listLength + 1);
   return rows;
-}
-
-Text BuildPlaceList(const Text& first, const Text& second, const Text& base) {
-  const std::vector<PlaceRow> rows = OperandRows(first, second, base);
-  Text list;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    AppendCell(list, static_cast<long long>(k + 1), 1, rows[k].place);
-  }
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    AppendCell(list, static_cast<long long>(k + 1), 2, rows[k].digit);
-  }
-  return list.empty() ? list : list + u"#";
 }
 
 }  // namespace jelk

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "steps/operation_steps.h"
+#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {

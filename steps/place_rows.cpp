@@ -1,11 +1,8 @@
 #include "steps/place_rows.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 #include "digits/digit_string.h"
-#include "text/cell_list.h"
 
 namespace jelk {
 namespace {
@@ -42,24 +39,6 @@ PlaceRow MakeRow(Text place, Text digit, char16_t sign) {
   row.value = DigitCellValue(row.digit);
   row.sign = sign;
   return row;
-}
-
-std::vector<PlaceRow> ReadPlaceRows(const Text& placeList, WorkBudget* budget) {
-  Spend(budget, placeList.size());
-  std::map<long long, std::pair<Text, Text>> cells;  // row number to place and digit
-  std::set<std::pair<long long, long long>> seen;    // the first cell of a key counts
-  for (Cell& cell : ParseCells(placeList)) {
-    if ((cell.column != 1 && cell.column != 2) || !seen.emplace(cell.row, cell.column).second) {
-      continue;
-    }
-    auto& [place, digit] = cells[cell.row];
-    (cell.column == 1 ? place : digit) = std::move(cell.value);
-  }
-  std::vector<PlaceRow> rows;
-  rows.reserve(cells.size());
-  for (auto& [number, row] : cells)
-    rows.push_back(MakeRow(std::move(row.first), std::move(row.second)));
-  return rows;
 }
 
 TextView ExponentText(const PlaceRow& row) {

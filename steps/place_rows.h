@@ -29,10 +29,6 @@ struct PlaceRow {
 
 PlaceRow MakeRow(Text place, Text digit, char16_t sign = u'+');
 
-// The rows of a place list, row 1 first.
-// Reading a place list costs its length on the budget, as building it did.
-std::vector<PlaceRow> ReadPlaceRows(const Text& placeList, WorkBudget* budget = nullptr);
-
 // The exponent text of a place cell: the cell without its base symbol and "/".
 TextView ExponentText(const PlaceRow& row);
 // The sign of an exponent text ("-" when it begins with "-") and the text without that "-".

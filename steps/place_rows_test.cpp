@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "testing/text_forms.h"
+
 namespace jelk {
 namespace {
 

@@ -51,17 +51,15 @@ StepFrame::StepFrame(const Text& sign, const Text& base, bool showPlace, bool sh
       showTally_(showTally),
       budget_(budget) {}
 
-std::size_t StepFrame::OpenLine(std::size_t expectedLength) {
+Text& StepFrame::OpenLine(std::size_t expectedLength) {
   Spend(budget_, expectedLength);
   prepaid_ = expectedLength;
-  const std::size_t start = calculation_.size();
-  calculation_ += sign_;
-  return start;
+  return lines_.emplace_back(sign_);
 }
 
-void StepFrame::CloseLine(std::size_t start) {
-  calculation_ += u"=#";
-  const std::size_t length = calculation_.size() - start;
+void StepFrame::CloseLine() {
+  lines_.back() += u'=';
+  const std::size_t length = lines_.back().size() + 1;
   if (length > prepaid_) Spend(budget_, length - prepaid_);
   prepaid_ = 0;
 }
@@ -69,36 +67,37 @@ void StepFrame::CloseLine(std::size_t start) {
 void StepFrame::WriteRowLine(const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip,
                              PlaceRows::Id special, TextView body) {
   const bool bare = signedTerms && rows.Count() == 1 && skip == PlaceRows::kNone;
-  const std::size_t start = OpenLine(rows.Count() * kShortestRowTerm);
-  if (!bare) calculation_ += u'(';
-  AppendRowTerms(calculation_, rows, signedTerms, skip, special, body);
-  if (!bare) calculation_ += u')';
-  CloseLine(start);
+  Text& line = OpenLine(rows.Count() * kShortestRowTerm);
+  if (!bare) line += u'(';
+  AppendRowTerms(line, rows, signedTerms, skip, special, body);
+  if (!bare) line += u')';
+  CloseLine();
 }
 
 void StepFrame::WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextView tail,
                                  PlaceRows::Id skip) {
-  const std::size_t start = OpenLine(rows.Count() * kShortestRowTerm);
-  calculation_ += u'(';
-  if (AppendRowTerms(calculation_, rows, signedTerms, skip) > 0) calculation_ += u'+';
-  calculation_ += tail;
-  calculation_ += u')';
-  CloseLine(start);
+  Text& line = OpenLine(rows.Count() * kShortestRowTerm);
+  line += u'(';
+  if (AppendRowTerms(line, rows, signedTerms, skip) > 0) line += u'+';
+  line += tail;
+  line += u')';
+  CloseLine();
 }
 
 void StepFrame::WriteListLine(const std::vector<PlaceRow>& rows) {
-  const std::size_t start = OpenLine(rows.size() * kShortestRowTerm);
-  calculation_ += u'(';
-  for (std::size_t k = 0; k < rows.size(); ++k) AppendRowTerm(calculation_, rows[k], k == 0, false);
-  calculation_ += u')';
-  CloseLine(start);
+  Text& line = OpenLine(rows.size() * kShortestRowTerm);
+  line += u'(';
+  for (std::size_t k = 0; k < rows.size(); ++k) AppendRowTerm(line, rows[k], k == 0, false);
+  line += u')';
+  CloseLine();
 }
 
-Text StepFrame::Tally(const Text& a, const Text& op, const Text& b, bool show) {
-  return RunTally(a, op, b, show, calculation_, budget_);
+Text StepFrame::Tally(const Text& a, const Text& op, const Text& b, bool show, TallyCount count) {
+  return RunTally(a, op, b, count, show, lines_, budget_);
 }
 
-void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation) {
+void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation,
+               TallyCount count) {
   PlaceRows::Id i = PlaceRows::kNone;
   PlaceRows::Id j = PlaceRows::kNone;
   while (rows.FindPair(i, j)) {
@@ -117,16 +116,15 @@ void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& t
       AppendPlaceDisplay(pair, place);
       pair += u"))";
       if (signedRows && rows.Count() == 0) {
-        const std::size_t start = frame.OpenLine();
-        frame.Calculation() += pair;
-        frame.CloseLine(start);
+        frame.OpenLine() += pair;
+        frame.CloseLine();
       } else {
         frame.WriteRowsAndTail(rows, signedRows, pair);
       }
     }
     const Text value = frame.Tally(Text(1, firstSign) + first.digit,
                                    signedRows ? Text(1, second.sign) : tallyOperation,
-                                   u"+" + second.digit, frame.ShowTally());
+                                   u"+" + second.digit, frame.ShowTally(), count);
     rows.Append(MakeRow(place, value.substr(1), signedRows ? value[0] : u'+'));
     if (frame.ShowPlace()) frame.WriteRowLine(rows, signedRows);
   }
@@ -205,7 +203,7 @@ StepResult FinishStep(StepFrame& frame, const PlaceRows& rows) {
     }
     if (frame.ShowPlace() && (reordered || sorted.size() != count)) frame.WriteListLine(sorted);
   }
-  return StepResult{std::move(value), std::move(frame.Calculation())};
+  return StepResult{std::move(value), std::move(frame.Lines())};
 }
 
 }  // namespace jelk

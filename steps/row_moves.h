@@ -1,5 +1,5 @@
 // What the addition, subtraction and multiplication steps share: the frame of
-// a step (result sign, base, show flags, budget and the calculation text it
+// a step (result sign, base, show flags, budget and the calculation lines it
 // writes), the merge phase, the carry and the borrow of one row, and the value
 // with its sorted list.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include "steps/operation_steps.h"
 #include "steps/place_rows.h"
+#include "steps/tally_step.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -37,13 +38,14 @@ class StepFrame {
   bool ShowPlace() const { return showPlace_; }
   bool ShowTally() const { return showTally_; }
   WorkBudget* Budget() const { return budget_; }
-  Text& Calculation() { return calculation_; }
+  std::vector<Text>& Lines() { return lines_; }
 
-  // A line starts with the result sign; closing it adds "=" and "#" and
-  // counts the line on the budget. A long line is counted by its expected
-  // length before it is built, so that the budget ends it first.
-  std::size_t OpenLine(std::size_t expectedLength = 0);
-  void CloseLine(std::size_t start);
+  // A line starts with the result sign; closing it adds "=" and counts the
+  // line, with the mark that ends it in a list, on the budget. A long line is
+  // counted by its expected length before it is built, so that the budget
+  // ends it first.
+  Text& OpenLine(std::size_t expectedLength = 0);
+  void CloseLine();
 
   // S "(" the rows as terms (without skip, special shown by body) ")=";
   // a signed line of a single row stands without the brackets.
@@ -55,8 +57,9 @@ class StepFrame {
   // S "(" the rows of a list joined by "+" ")=".
   void WriteListLine(const std::vector<PlaceRow>& rows);
 
-  // The value of a tally, its calculation text written when shown.
-  Text Tally(const Text& a, const Text& op, const Text& b, bool show);
+  // The value of a tally, its lines written when shown.
+  Text Tally(const Text& a, const Text& op, const Text& b, bool show,
+             TallyCount count = TallyCount::kDigit);
 
  private:
   Text sign_;
@@ -65,14 +68,15 @@ class StepFrame {
   bool showPlace_;
   bool showTally_;
   WorkBudget* budget_;
-  Text calculation_;
+  std::vector<Text> lines_;
   std::size_t prepaid_ = 0;
 };
 
 // Merges rows of equal exponent until each exponent value has one row. In
 // signed rows the signs take part in each digit operation; otherwise the
-// digits are combined by tallyOperation.
-void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation);
+// digits are combined by tallyOperation, their sums written as count says.
+void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation,
+               TallyCount count = TallyCount::kDigit);
 
 // Replaces a row by a row one place higher and a remainder at its own place:
 // a carry of a digit that has reached the base, or a borrow for a negative

@@ -9,6 +9,7 @@
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
 #include "testing/step_test_support.h"
+#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
@@ -23,28 +24,28 @@ struct ValueCase {
 
 TEST(StepValues, ListedCases) {
   const ValueCase cases[] = {
-      {AddStep, u"+57", u"+", u"+68", u"+125"},
-      {AddStep, u"+5", u"+", u"+5", u"+10"},
-      {AddStep, u"+0.5", u"+", u"+0.5", u"+1.0"},
-      {AddStep, u"+12.5", u"+", u"+3", u"+15.5"},
-      {AddStep, u"+999", u"+", u"+1", u"+1000"},
-      {SubtractStep, u"+52", u"-", u"+17", u"+35"},
-      {SubtractStep, u"+5", u"-", u"+3", u"+2"},
-      {SubtractStep, u"+5", u"-", u"+5", u"+0"},
-      {SubtractStep, u"+100", u"-", u"+1", u"+099"},
-      {SubtractStep, u"+12", u"-", u"+3", u"+09"},
-      {SubtractStep, u"+1.5", u"-", u"+0.7", u"+0.8"},
-      {SubtractStep, u"+30", u"-", u"+12", u"+18"},
-      {MultiplyStep, u"+5", u"·", u"+3", u"+15"},
-      {MultiplyStep, u"+12", u"·", u"+3", u"+36"},
-      {MultiplyStep, u"+25", u"·", u"+4", u"+100"},
-      {MultiplyStep, u"+99", u"·", u"+99", u"+9801"},
-      {MultiplyStep, u"+12", u"·", u"+34", u"+408"},
-      {MultiplyStep, u"+0.5", u"·", u"+0.5", u"+0.25"},
-      {MultiplyStep, u"+1.5", u"·", u"+2", u"+3.0"},
-      {MultiplyStep, u"+10", u"·", u"+4", u"+40"},
-      {MultiplyStep, u"+10", u"·", u"+0.5", u"+05.0"},
-      {MultiplyStep, u"+100", u"·", u"+0.1", u"+010.0"},
+      {AddStepText, u"+57", u"+", u"+68", u"+125"},
+      {AddStepText, u"+5", u"+", u"+5", u"+10"},
+      {AddStepText, u"+0.5", u"+", u"+0.5", u"+1.0"},
+      {AddStepText, u"+12.5", u"+", u"+3", u"+15.5"},
+      {AddStepText, u"+999", u"+", u"+1", u"+1000"},
+      {SubtractStepText, u"+52", u"-", u"+17", u"+35"},
+      {SubtractStepText, u"+5", u"-", u"+3", u"+2"},
+      {SubtractStepText, u"+5", u"-", u"+5", u"+0"},
+      {SubtractStepText, u"+100", u"-", u"+1", u"+099"},
+      {SubtractStepText, u"+12", u"-", u"+3", u"+09"},
+      {SubtractStepText, u"+1.5", u"-", u"+0.7", u"+0.8"},
+      {SubtractStepText, u"+30", u"-", u"+12", u"+18"},
+      {MultiplyStepText, u"+5", u"·", u"+3", u"+15"},
+      {MultiplyStepText, u"+12", u"·", u"+3", u"+36"},
+      {MultiplyStepText, u"+25", u"·", u"+4", u"+100"},
+      {MultiplyStepText, u"+99", u"·", u"+99", u"+9801"},
+      {MultiplyStepText, u"+12", u"·", u"+34", u"+408"},
+      {MultiplyStepText, u"+0.5", u"·", u"+0.5", u"+0.25"},
+      {MultiplyStepText, u"+1.5", u"·", u"+2", u"+3.0"},
+      {MultiplyStepText, u"+10", u"·", u"+4", u"+40"},
+      {MultiplyStepText, u"+10", u"·", u"+0.5", u"+05.0"},
+      {MultiplyStepText, u"+100", u"·", u"+0.1", u"+010.0"},
   };
   for (const ValueCase& c : cases) {
     for (const char16_t* flags : {u"00", u"10", u"01", u"11"}) {
@@ -184,7 +185,7 @@ struct Operation {
 TEST(StepValues, RandomOperandsAgreeWithExactArithmetic) {
   std::mt19937 random(2024);
   const Operation operations[] = {
-      {AddStep, u"+", '+'}, {SubtractStep, u"-", '-'}, {MultiplyStep, u"·", '*'}};
+      {AddStepText, u"+", '+'}, {SubtractStepText, u"-", '-'}, {MultiplyStepText, u"·", '*'}};
   for (int pair = 0; pair < 1500; ++pair) {
     const std::string a = RandomOperand(random);
     const std::string b = RandomOperand(random);
@@ -212,7 +213,7 @@ TEST(StepValues, LongOperandsEndOnTheBudget) {
   const Text first = u"+" + Text(3000, u'9');
   const Text second = u"+" + Text(3000, u'8');
   const Operation operations[] = {
-      {AddStep, u"+", '+'}, {SubtractStep, u"-", '-'}, {MultiplyStep, u"·", '*'}};
+      {AddStepText, u"+", '+'}, {SubtractStepText, u"-", '-'}, {MultiplyStepText, u"·", '*'}};
   for (const Operation& operation : operations) {
     for (const char16_t* flag : {u"0", u"1"}) {
       WorkBudget budget(2000);
@@ -230,11 +231,12 @@ TEST(StepValues, LongOperandsEndOnTheBudget) {
 TEST(StepValues, RowsHeldAreCountedByTheirMemory) {
   const Text first = u"+" + Text(300, u'7');
   WorkBudget hidden(200'000);
-  const Text product = RunStep(MultiplyStep, first, u"·", first, u"0", u"0", &hidden);
+  const Text product = RunStep(MultiplyStepText, first, u"·", first, u"0", u"0", &hidden);
   EXPECT_EQ(product.size(), 602u);
   EXPECT_EQ(product.substr(0, 11), u"+6049382716");
   WorkBudget shown(2'000'000);
-  EXPECT_THROW(RunStep(MultiplyStep, first, u"·", first, u"0", u"1", &shown), WorkBudgetExceeded);
+  EXPECT_THROW(RunStep(MultiplyStepText, first, u"·", first, u"0", u"1", &shown),
+               WorkBudgetExceeded);
 }
 
 }  // namespace

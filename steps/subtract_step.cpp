@@ -8,8 +8,7 @@ namespace {
 // by "+" "))" (grouped), or "-" and the second's terms joined by "-" ")".
 void WriteOpeningLine(StepFrame& frame, const std::vector<PlaceRow>& rows, std::size_t firstCount,
                       bool grouped) {
-  Text& out = frame.Calculation();
-  const std::size_t start = frame.OpenLine(rows.size() * kShortestRowTerm);
+  Text& out = frame.OpenLine(rows.size() * kShortestRowTerm);
   out += u'(';
   for (std::size_t k = 0; k < firstCount && k < rows.size(); ++k) {
     AppendRowTerm(out, rows[k], k == 0, false);
@@ -20,12 +19,12 @@ void WriteOpeningLine(StepFrame& frame, const std::vector<PlaceRow>& rows, std::
     AppendRowTerm(out, rows[k], !grouped || k == firstCount, false);
   }
   out += grouped ? u"))" : u")";
-  frame.CloseLine(start);
+  frame.CloseLine();
 }
 
 }  // namespace
 
-StepResult SubtractRows(StepTask task) {
+StepResult SubtractStep(StepTask task) {
   StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
   // The first operand's rows count positive, the second's negative.
   std::vector<PlaceRow> operands = std::move(task.rows);

@@ -1,7 +1,9 @@
 #include "steps/tally_step.h"
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "digits/digit_string.h"
 #include "digits/signed_operation.h"
@@ -89,15 +91,13 @@ char16_t OtherSign(char16_t sign) { return sign == u'+' ? u'-' : u'+'; }
 
 }  // namespace
 
-Text TallyStepWithin(const Text& a, const Text& op, const Text& b, WorkBudget* budget) {
-  const bool countMode = op == kCountAddition;
-  const Text operation = countMode ? Text(u"+") : op;
-
-  Text lines = u"#+(" + Bracketed(a) + operation + Bracketed(b) + u")=#";
+TallyResult Tally(const Text& a, const Text& operation, const Text& b, TallyCount count,
+                  WorkBudget* budget) {
+  std::vector<Text> lines{Text(), u"+(" + Bracketed(a) + operation + Bracketed(b) + u")="};
   const Text valueA = a.size() == 2 ? DigitValue(a) : a;
   const Text valueB = b.size() == 2 ? DigitValue(b) : b;
   const bool valueLine = a.size() > 2 || b.size() > 2;
-  if (valueLine) lines += u"+(" + Bracketed(valueA) + operation + Bracketed(valueB) + u")=#";
+  if (valueLine) lines.push_back(u"+(" + Bracketed(valueA) + operation + Bracketed(valueB) + u")=");
 
   NormalisedOperation n = Normalise(valueA, operation, valueB);
   if (!valueLine) {
@@ -105,7 +105,7 @@ Text TallyStepWithin(const Text& a, const Text& op, const Text& b, WorkBudget* b
     n.second = ValueDigit(n.second);
   }
   if (n.sign != u"+" || n.operation != operation || n.first != valueA || n.second != valueB) {
-    lines += n.sign + u"(" + Bracketed(n.first) + n.operation + Bracketed(n.second) + u")=#";
+    lines.push_back(n.sign + u"(" + Bracketed(n.first) + n.operation + Bracketed(n.second) + u")=");
   }
   const TextView magnitudeA = TextView(n.first).substr(n.first.empty() ? 0 : 1);
   const TextView magnitudeB = TextView(n.second).substr(n.second.empty() ? 0 : 1);
@@ -124,42 +124,42 @@ Text TallyStepWithin(const Text& a, const Text& op, const Text& b, WorkBudget* b
   }
   Spend(budget, strokes);
 
-  lines += n.sign + u"(+(" + TallyText(magnitudeA, ta) + u")" + n.operation + u"+(" +
-           TallyText(magnitudeB, tb) + u"))=#";
+  lines.push_back(n.sign + u"(+(" + TallyText(magnitudeA, ta) + u")" + n.operation + u"+(" +
+                  TallyText(magnitudeB, tb) + u"))=");
   if ((combination == Combination::kJoin || combination == Combination::kRemove) && r > 0) {
-    lines += n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=#";
+    lines.push_back(n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=");
   }
   if (combination == Combination::kRepeat && tb > 0 && r > 0) {
     const Text repeated = u"+(" + Text(static_cast<std::size_t>(ta), kStroke) + u")";
-    lines += n.sign + u"(";
+    Text& sum = lines.emplace_back(n.sign + u"(");
     for (long long k = 0; k < tb; ++k) {
-      if (k > 0) lines += u'+';
-      lines += repeated;
+      if (k > 0) sum += u'+';
+      sum += repeated;
     }
-    lines += u")=#" + n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=#";
+    sum += u")=";
+    lines.push_back(n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=");
   }
-  const bool decimalCount =
-      countMode || (combination != Combination::kJoin && combination != Combination::kRemove);
+  const bool decimalCount = count == TallyCount::kDecimal || (combination != Combination::kJoin &&
+                                                              combination != Combination::kRemove);
   const Text value = CountText(r, decimalCount);
-  lines += n.sign + u"+(" + value + u")=#" + n.sign + u"(" + value + u")##";
-  if (lines.size() > strokes) Spend(budget, lines.size() - strokes);
-  return n.sign + value + u" " + lines;
+  lines.push_back(n.sign + u"+(" + value + u")=");
+  lines.push_back(n.sign + u"(" + value + u")");
+  lines.emplace_back();
+  // Each line is counted with the mark that ends it in a list.
+  std::uint64_t written = 0;
+  for (const Text& line : lines) written += line.size() + 1;
+  if (written > strokes) Spend(budget, written - strokes);
+  return TallyResult{n.sign + value, std::move(lines)};
 }
 
-Text TallyStep(const Text& a, const Text& op, const Text& b) {
-  return TallyStepWithin(a, op, b, nullptr);
-}
-
-Text TallyValue(const Text& a, const Text& op, const Text& b, WorkBudget* budget) {
-  const bool countMode = op == kCountAddition;
-  const Text operation = countMode ? Text(u"+") : op;
+Text TallyValue(const Text& a, const Text& operation, const Text& b, TallyCount count,
+                WorkBudget* budget) {
   Count ca;
   Count cb;
   const bool known =
       operation == u"+" || operation == u"-" || operation == u"·" || operation == u":";
   if (!known || !ReadCount(a, ca) || !ReadCount(b, cb)) {
-    const Text full = TallyStepWithin(a, op, b, budget);
-    return full.substr(0, full.find(u' '));
+    return Tally(a, operation, b, count, budget).value;
   }
   Spend(budget, 1);
 
@@ -183,17 +183,18 @@ Text TallyValue(const Text& a, const Text& op, const Text& b, WorkBudget* budget
     }
   }
   const long long r = Combine(combination, first, second);
-  return Text(1, sign) + CountText(r, countMode || combination == Combination::kRepeat ||
+  return Text(1, sign) + CountText(r, count == TallyCount::kDecimal ||
+                                          combination == Combination::kRepeat ||
                                           combination == Combination::kNone);
 }
 
-Text RunTally(const Text& a, const Text& op, const Text& b, bool show, Text& calculation,
-              WorkBudget* budget) {
-  if (!show) return TallyValue(a, op, b, budget);
-  const Text full = TallyStepWithin(a, op, b, budget);
-  const std::size_t blank = full.find(u' ');
-  calculation.append(full, blank + 1);
-  return full.substr(0, blank);
+Text RunTally(const Text& a, const Text& op, const Text& b, TallyCount count, bool show,
+              std::vector<Text>& lines, WorkBudget* budget) {
+  if (!show) return TallyValue(a, op, b, count, budget);
+  TallyResult tally = Tally(a, op, b, count, budget);
+  lines.insert(lines.end(), std::make_move_iterator(tally.lines.begin()),
+               std::make_move_iterator(tally.lines.end()));
+  return std::move(tally.value);
 }
 
 }  // namespace jelk

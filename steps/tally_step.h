@@ -3,24 +3,34 @@
 // stroke text is built for lines that nobody reads.
 #pragma once
 
+#include <vector>
+
 #include "text/text.h"
 #include "text/work_budget.h"
 
 namespace jelk {
 
-// The operation word of the additions inside a multiplication: an addition
-// whose value is always a decimal count, never a letter digit.
-inline constexpr TextView kCountAddition = u"tilleggjingvedgonging";
+// How a tally writes its value: as a digit symbol up to eighteen where the
+// operation allows it, or always as a decimal count (the additions inside a
+// multiplication).
+enum class TallyCount { kDigit, kDecimal };
 
-// TallyStep with its strokes counted on the budget before they are built.
-Text TallyStepWithin(const Text& a, const Text& op, const Text& b, WorkBudget* budget);
+// A tally's value (sign and digits) and its calculation lines: an empty line,
+// the task, the strokes, the value, and an empty line.
+struct TallyResult {
+  Text value;
+  std::vector<Text> lines;
+};
 
-// The value of TallyStep(a, op, b), sign and digits, without its lines.
-Text TallyValue(const Text& a, const Text& op, const Text& b, WorkBudget* budget);
+// The tally of a OP b, its strokes counted on the budget before they are built.
+TallyResult Tally(const Text& a, const Text& op, const Text& b, TallyCount count,
+                  WorkBudget* budget = nullptr);
 
-// The value of TallyStep(a, op, b); when show is true its calculation text is
-// appended to calculation as well.
-Text RunTally(const Text& a, const Text& op, const Text& b, bool show, Text& calculation,
-              WorkBudget* budget);
+// The value of the tally alone, without its lines.
+Text TallyValue(const Text& a, const Text& op, const Text& b, TallyCount count, WorkBudget* budget);
+
+// The value of the tally; when show is true its lines are appended to lines.
+Text RunTally(const Text& a, const Text& op, const Text& b, TallyCount count, bool show,
+              std::vector<Text>& lines, WorkBudget* budget);
 
 }  // namespace jelk

@@ -4,6 +4,7 @@
 
 #include "digits/digit_string.h"
 #include "steps/operation_steps.h"
+#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
@@ -52,13 +53,13 @@ TEST(TallyStep, WorkedExamplesAndEdgeCases) {
        u"+9 #+(+(6)++(3))=#+(+(IIIIII)++(III))=#++(IIIIIIIII)=#++(9)=#+(9)##"},
   };
   for (const TallyCase& c : cases) {
-    EXPECT_EQ(ToUtf8(TallyStep(c.a, c.op, c.b)), ToUtf8(c.result))
+    EXPECT_EQ(ToUtf8(TallyStepText(c.a, c.op, c.b)), ToUtf8(c.result))
         << ToUtf8(c.a) << " " << ToUtf8(c.op) << " " << ToUtf8(c.b);
   }
 }
 
 TEST(TallyStep, OperationWordIsNeverShown) {
-  const Text result = TallyStep(u"+9", Text(kCountAddition), u"+8");
+  const Text result = TallyStepText(u"+9", Text(kCountAddition), u"+8");
   EXPECT_EQ(result.find(u"tilleggjingvedgonging"), Text::npos);
   EXPECT_EQ(result.substr(0, 4), u"+17 ");
 }
@@ -69,18 +70,18 @@ TEST(TallyValue, AgreesWithTheWrittenTally) {
   std::vector<Text> magnitudes;
   for (char16_t symbol : kDigitAlphabet) magnitudes.push_back(Text(1, symbol));
   for (int count = 10; count <= 40; count += 3) magnitudes.push_back(DecimalText(count));
-  const Text operations[] = {u"+", u"-", u"·", Text(kCountAddition)};
-  for (const Text& op : operations) {
-    for (const Text& ma : magnitudes) {
-      for (const Text& mb : magnitudes) {
-        for (const char16_t* sa : {u"+", u"-"}) {
-          for (const char16_t* sb : {u"+", u"-"}) {
-            const Text a = sa + ma;
-            const Text b = sb + mb;
-            const Text written = TallyStep(a, op, b);
-            ASSERT_EQ(ToUtf8(TallyValue(a, op, b, nullptr)),
-                      ToUtf8(written.substr(0, written.find(u' '))))
-                << ToUtf8(a) << " " << ToUtf8(op) << " " << ToUtf8(b);
+  for (const TallyCount count : {TallyCount::kDigit, TallyCount::kDecimal}) {
+    for (const Text op : {u"+", u"-", u"·"}) {
+      for (const Text& ma : magnitudes) {
+        for (const Text& mb : magnitudes) {
+          for (const char16_t* sa : {u"+", u"-"}) {
+            for (const char16_t* sb : {u"+", u"-"}) {
+              const Text a = sa + ma;
+              const Text b = sb + mb;
+              ASSERT_EQ(ToUtf8(TallyValue(a, op, b, count, nullptr)),
+                        ToUtf8(Tally(a, op, b, count).value))
+                  << ToUtf8(a) << " " << ToUtf8(op) << " " << ToUtf8(b);
+            }
           }
         }
       }
@@ -90,21 +91,22 @@ TEST(TallyValue, AgreesWithTheWrittenTally) {
 
 TEST(TallyValue, NeedsNoStrokesForLargeCounts) {
   WorkBudget budget(10);
-  EXPECT_EQ(TallyValue(u"+1", u"+", u"+4000000000", &budget), u"+4000000001");
-  EXPECT_EQ(TallyValue(u"+1", Text(kCountAddition), u"-4000", &budget), u"-3999");
+  EXPECT_EQ(TallyValue(u"+1", u"+", u"+4000000000", TallyCount::kDigit, &budget), u"+4000000001");
+  EXPECT_EQ(TallyValue(u"+1", u"+", u"-4000", TallyCount::kDecimal, &budget), u"-3999");
 }
 
-TEST(TallyStepWithin, CountsStrokesBeforeBuildingThem) {
+TEST(Tally, CountsStrokesBeforeBuildingThem) {
   WorkBudget budget(1000);
-  EXPECT_THROW(TallyStepWithin(u"+1", u"+", u"+4000000000", &budget), WorkBudgetExceeded);
+  EXPECT_THROW(Tally(u"+1", u"+", u"+4000000000", TallyCount::kDigit, &budget), WorkBudgetExceeded);
 }
 
 TEST(RunTally, AppendsTheLinesOnlyWhenShown) {
-  Text calculation = u"x";
-  EXPECT_EQ(RunTally(u"+5", u"+", u"+3", false, calculation, nullptr), u"+8");
-  EXPECT_EQ(calculation, u"x");
-  EXPECT_EQ(RunTally(u"+5", u"+", u"+3", true, calculation, nullptr), u"+8");
-  EXPECT_EQ(ToUtf8(calculation), "x#+(+(5)++(3))=#+(+(IIIII)++(III))=#++(IIIIIIII)=#++(8)=#+(8)##");
+  std::vector<Text> lines{u"x"};
+  EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, false, lines, nullptr), u"+8");
+  EXPECT_EQ(lines, std::vector<Text>{u"x"});
+  EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, true, lines, nullptr), u"+8");
+  EXPECT_EQ(lines, (std::vector<Text>{u"x", u"", u"+(+(5)++(3))=", u"+(+(IIIII)++(III))=",
+                                      u"++(IIIIIIII)=", u"++(8)=", u"+(8)", u""}));
 }
 
 }  // namespace

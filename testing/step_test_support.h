@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "steps/operation_steps.h"
+#include "testing/text_forms.h"
 #include "text/text.h"
 
 namespace jelk {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/solve_command.h"
 #include "options/option_table.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 namespace {

@@ -14,5 +14,7 @@ inline constexpr TextView kOperationSigns = u"+-·:/\\";
 inline constexpr CharacterSet kOperationSignSet{kOperationSigns};
 inline constexpr TextView kOperationSignsWithEquals = u"+-·:/\\=";
 inline constexpr TextView kSigns = u"+-";
+// The base of every place value: the digit symbol of ten.
+inline constexpr TextView kBaseSymbol = u"A";
 
 }  // namespace jelk

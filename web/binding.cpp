@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/solve_command.h"
 #include "options/option_table.h"
+#include "solve/solve_command.h"
 
 namespace jelk {
 namespace {
@@ -55,10 +55,7 @@ SolveOptions ReadOptions(const val& given) {
   SolveOptions options;
   const val names = val::global("Object").call<val>("keys", given);
   for (const std::string& name : emscripten::vecFromJSArray<std::string>(names)) {
-    const OptionEntry* found = nullptr;
-    for (const OptionEntry& entry : OptionTable()) {
-      if (!entry.flag.empty() && entry.flag == name) found = &entry;
-    }
+    const OptionEntry* found = FindOption(name);
     if (found == nullptr) val::global("Error").new_("jelk: unknown option " + name).throw_();
     options.*found->field = FromUtf8(val::global("String")(given[name]).as<std::string>());
   }

@@ -1,10 +1,10 @@
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "checks/check_equation.h"
-#include "options/option_table.h"
+#include "options/solve_settings.h"
 #include "solve/calculation.h"
 #include "solve/display_form.h"
 #include "solve/output_lines.h"
@@ -18,17 +18,17 @@ namespace jelk {
 namespace {
 
 // The phases after the checks, on an equation that passed them.
-SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, WorkBudget& budget,
+SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, WorkBudget& budget,
                                   std::uint64_t workBudget) {
   const Text workingForm = BuildWorkingForm(e);
   if (const Refusal refusal = FindWorkingFormRefusal(workingForm); refusal != Refusal::kNone) {
     return SolveOutcome::Refused(refusal);
   }
-  SolutionSetReader reader(options, workBudget);
+  SolutionSetReader reader(settings, workBudget);
   Rearrangement rearrangement = Rearrange(workingForm, &budget, &reader);
   if (rearrangement.refusal != Refusal::kNone) return SolveOutcome::Refused(rearrangement.refusal);
   const SolutionSet set = reader.Result();
-  Calculation calculation = Calculate(rearrangement.lines.back(), options, &budget,
+  Calculation calculation = Calculate(rearrangement.lines.back(), settings, &budget,
                                       set.rootWithoutValue ? &*set.rootWithoutValue : nullptr);
   switch (calculation.kind) {
     case Calculation::Kind::kMessage:
@@ -49,15 +49,15 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveOptions& options, Wo
   // The overview is counted only when it is shown; it needs the counts of the
   // rearrangement and the calculation, the division's counted lines included.
   std::vector<Text> overviewLines;
-  if (IsOn(options, &SolveOptions::showOverview)) {
+  if (settings.showOverview) {
     overviewLines = OverviewLines(CountOverview(workingForm, DecimalText(rearrangement.count),
                                                 DecimalText(calculation.count), &budget));
   }
   SolveOutcome outcome;
   outcome.lines = BuildPanelLines(
       BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
-                       resultLine, std::move(overviewLines), options),
-      options.keepOptionalSigns, &budget);
+                       resultLine, std::move(overviewLines), settings.showOverview),
+      settings.keepOptionalSigns, &budget);
   return outcome;
 }
 
@@ -86,7 +86,7 @@ SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
   }
   WorkBudget budget(workBudget);
   try {
-    return SolveCheckedEquation(e, options, budget, workBudget);
+    return SolveCheckedEquation(e, ReadSettings(options), budget, workBudget);
   } catch (const WorkBudgetExceeded&) {
     return SolveOutcome::Refused(Refusal::kTooLong);
   }

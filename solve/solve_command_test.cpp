@@ -1,4 +1,4 @@
-#include "app/solve_command.h"
+#include "solve/solve_command.h"
 
 #include <gtest/gtest.h>
 
