@@ -10,8 +10,7 @@ source ./scripts/common.sh
 
 if [ "${1:-}" = "--web" ]; then
   jelk_install_packages "${JELK_WEB_PACKAGES[@]}"
-  jelk_configure_web
-  cmake --build "$JELK_WEB_BUILD_DIR" --target jelk_module
+  jelk_build web jelk_module
   port="${JELK_WEB_PORT:-8017}"
   echo "Jelk in the browser: http://127.0.0.1:$port/ (Ctrl-C stops it)"
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$JELK_WEB_BUILD_DIR/web/site"
@@ -20,13 +19,13 @@ fi
 if [ $# -gt 0 ]; then
   {
     jelk_install_packages "${JELK_BUILD_PACKAGES[@]}"
-    jelk_build
+    jelk_build default
   } >&2
   exec "$JELK_BUILD_DIR/cli/jelk-cli" "$@"
 fi
 
 jelk_install_packages "${JELK_BUILD_PACKAGES[@]}"
-jelk_build
+jelk_build default
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display to open the window on; solve in the terminal instead: ./run.sh 'x+3=5'" >&2
   exit 1

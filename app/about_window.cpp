@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/window_look.h"
 
@@ -27,7 +28,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   Button1 = new QPushButton(QStringLiteral("Lukk"), Panel1);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(232, 136, 75, 25);
+  Button1->setAccessibleDescription(QStringLiteral("Lukker vinduet."));
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  // Escape closes the window as "Lukk" does.
+  connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+          &TForm2::Button1Click);
 
   const QRect screen = this->screen()->geometry();
   move(screen.center() - rect().center());

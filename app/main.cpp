@@ -2,16 +2,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "app/main_window.h"
-#include "app/window_look.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Jelk"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Jelk"));
-  // The desktop entry no.jelk.Jelk.desktop, so that a desktop matches the window to it.
-  QApplication::setDesktopFileName(QStringLiteral("no.jelk.Jelk"));
-  QApplication::setWindowIcon(jelk::ProgramIcon());
+  jelk::SetUpApplication(app);
   jelk::TForm1 window;
   window.show();
   const int status = QApplication::exec();

@@ -8,27 +8,51 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <iterator>
 
 #include "app/about_window.h"
+#include "app/notation_validator.h"
 #include "app/window_look.h"
 #include "options/option_table.h"
 
 namespace jelk {
 namespace {
 
-// The top part's heights: the panel starts at 63 and ends 10 above the client
-// area's bottom; the options area needs 157 more and starts 8 below the panel.
-constexpr int kPanelTop = 63;
+// The top part's heights: the field is 21 high, the row of buttons stands at
+// 36 and is 21 high, the panel starts 6 below it (at 63) and ends 10 above the
+// client area's bottom; the options area needs 157 more and starts 8 below
+// the panel.
+constexpr int kMargin = 8;
+constexpr int kFieldHeight = 21;
+constexpr int kRowTop = 36;
+constexpr int kRowHeight = 21;
+constexpr int kPanelGap = 6;
 constexpr int kPanelBottomMargin = 10;
 constexpr int kOptionsGap = 8;
 constexpr int kOptionsTop = 704;
 constexpr int kOptionsHeight = 151;
-constexpr int kMargin = 8;
+
+// Where the window is narrower than it starts, the top row flows into lines
+// with this room between its controls.
+constexpr int kRowSpacing = 6;
+
+// The sizes in points that the panel's and the field's text zooms through,
+// from the window's own 8 points up to a projector's.
+constexpr int kZoomSteps[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72};
+// The equation field holds three times what a solve takes, so that an
+// equation too long for the solve reaches it whole (or, pasted longer still,
+// at least far too long) and gets the solve's own message. A line edit lays
+// out its whole text at each key, about 0.65 ms for each thousand characters
+// here: a field of millions would take seconds for every key.
+constexpr int kLongestField = 3 * static_cast<int>(kLongestEquation) + 1;
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 // An insert button: its caption is the character it appends to the field.
 struct InsertButton {
@@ -92,6 +116,36 @@ constexpr OptionPlace kOptionPlaces[] = {
     {&O::roundApproximation, "CheckBox11", &F::CheckBox11, nullptr, 387, 793, 81, 17},
 };
 
+// What each option does, for the accessible description of its control.
+struct OptionDescription {
+  Text SolveOptions::*field;
+  const char* text;
+};
+
+constexpr OptionDescription kOptionDescriptions[] = {
+    {&O::keepOptionalSigns, "Viser alle ejom og parenteser i linjene, også de valgfrie."},
+    {&O::showPlaceCalculation, "Viser regningen med sifrene ved sine arter."},
+    {&O::showTallyCalculation, "Viser regningen på enkeltsifre som streker «I»."},
+    {&O::showApproximation, "Viser hvert trinn i tilnærmingen ved deling."},
+    {&O::showOverview, "Viser oppløsingen: tellinger av jelkets deler."},
+    {&O::intermediatePlaces, "Mengde tidelinger i utfallene ved mellomregning."},
+    {&O::intermediateBase, "Grunntallet ved mellomregning. Det er alltid A, altså ti."},
+    {&O::finalPlaces, "Mengde tidelinger i utfallet ved siste regning."},
+    {&O::finalBase, "Grunntallet i utfallet ved siste regning. Det er alltid A, altså ti."},
+    {&O::roundFinal, "Runder av utfallet ved siste regning i stedet for å kutte det."},
+    {&O::largestPlace, "Den største arten tilnærmingen ved deling begynner på."},
+    {&O::smallestPlace, "Den minste arten tilnærmingen ved deling går ned til."},
+    {&O::placeCount, "Hvor mange arter tilnærmingen ved deling regner ut."},
+    {&O::roundApproximation, "Runder av tilnærmingen ved deling med én art til."},
+};
+
+QString DescriptionOf(Text SolveOptions::*field) {
+  for (const OptionDescription& description : kOptionDescriptions) {
+    if (description.field == field) return QString::fromUtf8(description.text);
+  }
+  return {};
+}
+
 QString FromTable(TextView text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -121,20 +175,23 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), zoomPoints_(kWindowPoints) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("Jelk"));
   setWindowIcon(ProgramIcon());
   ApplyWindowLook(this);
   BuildTopPart();
   BuildOptionsArea();
-  setMinimumSize(kClientWidth, kClientHeight);
+  BuildPanelMenuEntries();
+  DescribeControls();
+  // Narrower than it starts, the window keeps the options area whole.
+  leastWidth_ = OptionsArea->childrenRect().right() + 1 + kMargin;
+  UpdateMinimumSize();
   resize(kClientWidth, kClientHeight);
   move(0, 0);
+  FitToScreen();
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   connect(&solveWatcher_, &QFutureWatcher<PanelOutcome>::finished, this, &TForm1::ShowOutcome);
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          &TForm1::ShowHelp);
 }
 
 QPushButton* TForm1::AddButton(const QString& caption, QRect geometry) {
@@ -167,18 +224,28 @@ QLineEdit* TForm1::AddOptionField(QWidget* parent, QPoint position, const QStrin
   return field;
 }
 
-void TForm1::AddLabel(QWidget* parent, const QString& caption, QPoint position) {
+QLabel* TForm1::AddLabel(QWidget* parent, const QString& caption, QPoint position) {
   auto* label = new QLabel(caption, parent);
   label->move(position);
   label->adjustSize();
+  return label;
+}
+
+// An action of the whole window: its shortcuts work wherever the focus is.
+QAction* TForm1::AddWindowAction(const QString& text, const QList<QKeySequence>& shortcuts) {
+  auto* action = new QAction(text, this);
+  action->setShortcuts(shortcuts);
+  action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);
+  return action;
 }
 
 void TForm1::BuildTopPart() {
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(kMargin, kMargin, 835, 21);
-  Edit1->setAccessibleName(QStringLiteral("Jelk"));
-  Edit1->setMaxLength(static_cast<int>(kLongestEquation));
+  Edit1->setGeometry(kMargin, kMargin, 835, kFieldHeight);
+  Edit1->setMaxLength(kLongestField);
+  Edit1->setValidator(new NotationValidator(Edit1));
   PaintButtonFace(Edit1);
 
   QPushButton** buttons[] = {&Button2,  &Button3,  &Button4,  &Button5,  &Button6,
@@ -192,7 +259,10 @@ void TForm1::BuildTopPart() {
     const QString word = QString::fromUtf8(insert.word);
     button->setToolTip(word);
     button->setAccessibleName(word);
+    button->setAccessibleDescription(
+        QStringLiteral("Setter inn «%1» sist i jelket.").arg(button->text()));
     *buttons[k] = button;
+    topRow_.push_back({button, button->pos()});
   }
 
   Button1 = AddButton(QStringLiteral("Jelk"), QRect(654, 36, 64, 21));
@@ -206,15 +276,18 @@ void TForm1::BuildTopPart() {
   Button20 = AddButton(QStringLiteral("Om"), QRect(809, 36, 34, 21));
   Button20->setObjectName(QStringLiteral("Button20"));
   connect(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
+  for (QWidget* control : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(CheckBox13),
+                           static_cast<QWidget*>(Button20)}) {
+    topRow_.push_back({control, control->pos()});
+  }
 
   RichEdit1 = new QPlainTextEdit(this);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-  RichEdit1->setGeometry(kMargin, kPanelTop, 835, 633);
+  RichEdit1->setGeometry(kMargin, kRowTop + kRowHeight + kPanelGap, 835, 633);
   RichEdit1->setReadOnly(true);
   RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RichEdit1->setAccessibleName(QStringLiteral("Utregning"));
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RichEdit1, &QWidget::customContextMenuRequested, this, &TForm1::ShowPanelMenu);
   PaintButtonFace(RichEdit1);
@@ -241,14 +314,60 @@ void TForm1::BuildOptionsArea() {
                                                QRect(position, QSize(place.width, place.height)),
                                                ReadFlag(option.defaultText));
     } else {
-      AddLabel(OptionsArea, FromTable(option.label), at(place.labelLeft, place.labelTop));
+      QLabel* label =
+          AddLabel(OptionsArea, FromTable(option.label), at(place.labelLeft, place.labelTop));
       control = this->*place.edit =
                     AddOptionField(OptionsArea, position, FromTable(option.defaultText));
+      // The label names the field, for a screen reader too.
+      label->setBuddy(control);
       // The arithmetic works in base ten: the base fields show it and stay.
       control->setEnabled(option.kind != OptionKind::kBase);
     }
     control->setObjectName(QString::fromLatin1(place.name));
+    control->setAccessibleDescription(DescriptionOf(place.field));
   }
+}
+
+// The zoom and the guide (F1) work from the keyboard anywhere in the window;
+// the panel's context menu lists them and the saving. A further group of
+// entries is one more list here.
+void TForm1::BuildPanelMenuEntries() {
+  zoomInAction_ = AddWindowAction(QStringLiteral("Større tekst"),
+                                  {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoomOutAction_ = AddWindowAction(QStringLiteral("Mindre tekst"), {QKeySequence::ZoomOut});
+  resetZoomAction_ =
+      AddWindowAction(QStringLiteral("Vanlig størrelse"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  connect(zoomInAction_, &QAction::triggered, this, &TForm1::zoomIn);
+  connect(zoomOutAction_, &QAction::triggered, this, &TForm1::zoomOut);
+  connect(resetZoomAction_, &QAction::triggered, this, &TForm1::resetZoom);
+
+  saveTextAction_ = new QAction(QStringLiteral("Lagre som tekst …"), this);
+  savePdfAction_ = new QAction(QStringLiteral("Lagre som PDF …"), this);
+  connect(saveTextAction_, &QAction::triggered, this, [this] { AskAndSave(false); });
+  connect(savePdfAction_, &QAction::triggered, this, [this] { AskAndSave(true); });
+
+  QAction* guide = AddWindowAction(QStringLiteral("Veiledning"), {QKeySequence::HelpContents});
+  connect(guide, &QAction::triggered, this, &TForm1::ShowHelp);
+
+  panelMenuGroups_ = {{zoomInAction_, zoomOutAction_, resetZoomAction_},
+                      {saveTextAction_, savePdfAction_},
+                      {guide}};
+}
+
+// Names and descriptions for a screen reader. The insert buttons carry theirs
+// from the table and the options' fields are named by their labels.
+void TForm1::DescribeControls() {
+  Edit1->setAccessibleName(QStringLiteral("Jelk"));
+  Edit1->setAccessibleDescription(
+      QStringLiteral("Jelket som skal løses, for eksempel x+3=5. Enter løser det."));
+  Button1->setAccessibleDescription(QStringLiteral("Løser jelket og viser utregningen."));
+  CheckBox13->setAccessibleDescription(
+      QStringLiteral("Viser eller skjuler valgene under utregningen."));
+  Button20->setAccessibleName(QStringLiteral("Om Jelk"));
+  Button20->setAccessibleDescription(QStringLiteral("Viser utgaven av Jelk."));
+  RichEdit1->setAccessibleName(QStringLiteral("Utregning"));
+  RichEdit1->setAccessibleDescription(
+      QStringLiteral("Jelket, skapingene, regningene og utfallet fra siste løsing."));
 }
 
 SolveOptions TForm1::ReadOptions() const {
@@ -306,29 +425,148 @@ void TForm1::Button20Click() {
   about->show();
 }
 
+// The client height the options ask for, or as much of it as the screen's free
+// area has room for; the panel gives up what is missing.
 void TForm1::CheckBox13Click() {
-  const int height = CheckBox13->isChecked() ? kClientHeightWithOptions : kClientHeight;
-  setMinimumHeight(height);
-  resize(width(), height);
+  UpdateMinimumSize();
+  if (!isMaximized() && !isFullScreen()) {
+    const int wanted = CheckBox13->isChecked() ? kClientHeightWithOptions : kClientHeight;
+    resize(width(), std::min(wanted, FreeRoom().height()));
+    FitToScreen();
+  }
+  LayOut();
+}
+
+void TForm1::zoomIn() {
+  const int* larger = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoomPoints_);
+  if (larger != std::end(kZoomSteps)) ZoomTo(*larger);
+}
+
+void TForm1::zoomOut() {
+  const int* smaller = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoomPoints_);
+  if (smaller != std::begin(kZoomSteps)) ZoomTo(*std::prev(smaller));
+}
+
+void TForm1::resetZoom() { ZoomTo(kWindowPoints); }
+
+void TForm1::ZoomTo(int points) {
+  zoomPoints_ = points;
+  Edit1->setFont(WindowFont(points));
+  RichEdit1->setFont(WindowFont(points));
+  zoomOutAction_->setEnabled(points > kZoomSteps[0]);
+  zoomInAction_->setEnabled(points < std::end(kZoomSteps)[-1]);
+  UpdateMinimumSize();
+  LayOut();
+}
+
+// Ctrl and the wheel zoom one step a notch; a touchpad's small turns add up
+// to notches.
+bool TForm1::ZoomByWheel(const QWheelEvent* event) {
+  if (!event->modifiers().testFlag(Qt::ControlModifier)) return false;
+  wheelTurn_ += event->angleDelta().y();
+  for (; wheelTurn_ >= kWheelNotch; wheelTurn_ -= kWheelNotch) zoomIn();
+  for (; wheelTurn_ <= -kWheelNotch; wheelTurn_ += kWheelNotch) zoomOut();
+  return true;
+}
+
+struct TForm1::TopRowLayout {
+  std::vector<QPoint> places;  // in the order of topRow_
+  int bottom = 0;
+};
+
+// At the starting width or wider, each control of the top row stands where the
+// layout draws it; narrower, the row flows into as many lines as it needs.
+TForm1::TopRowLayout TForm1::LayOutTopRow(int top, int width) const {
+  TopRowLayout row;
+  const bool drawn = width >= kClientWidth;
+  int left = kMargin;
+  int lineTop = top;
+  for (const RowPlace& item : topRow_) {
+    const int offset = item.place.y() - kRowTop;  // the check box stands 2 lower
+    if (drawn) {
+      row.places.emplace_back(item.place.x(), top + offset);
+      continue;
+    }
+    if (left > kMargin && left + item.control->width() > width - kMargin) {
+      left = kMargin;
+      lineTop += kRowHeight + kRowSpacing;
+    }
+    row.places.emplace_back(left, lineTop + offset);
+    left += item.control->width() + kRowSpacing;
+  }
+  row.bottom = lineTop + kRowHeight;
+  return row;
+}
+
+int TForm1::OptionsRoom() const {
+  return CheckBox13->isChecked() ? kClientHeightWithOptions - kClientHeight : 0;
+}
+
+// The field grows with its text's zoom, and everything below moves down.
+int TForm1::FieldHeight() const {
+  return kFieldHeight + QFontMetrics(Edit1->font()).height() - QFontMetrics(WindowFont()).height();
 }
 
 // The field and the panel take the room the window is given; the options area
 // keeps its height below the panel while it is shown.
+void TForm1::LayOut() {
+  const int fieldHeight = FieldHeight();
+  Edit1->setGeometry(kMargin, kMargin, width() - 2 * kMargin, fieldHeight);
+  const TopRowLayout row = LayOutTopRow(kRowTop + fieldHeight - kFieldHeight, width());
+  for (std::size_t k = 0; k < topRow_.size(); ++k) topRow_[k].control->move(row.places[k]);
+  const int panelTop = row.bottom + kPanelGap;
+  const int panelHeight = height() - panelTop - kPanelBottomMargin - OptionsRoom();
+  RichEdit1->setGeometry(kMargin, panelTop, width() - 2 * kMargin, panelHeight);
+  OptionsArea->setGeometry(0, panelTop + panelHeight + kOptionsGap, width(), kOptionsHeight);
+  OptionsArea->setVisible(CheckBox13->isChecked());
+}
+
+// As narrow as the options area allows, the top row in as many lines as that
+// width needs, and the panel at its least height.
+void TForm1::UpdateMinimumSize() {
+  const int top = kRowTop + FieldHeight() - kFieldHeight;
+  const int panelTop = LayOutTopRow(top, leastWidth_).bottom + kPanelGap;
+  setMinimumSize(leastWidth_, panelTop + kPanelLeastHeight + kPanelBottomMargin + OptionsRoom());
+}
+
+// The largest client size whose frame fits the screen's free area (what the
+// desktop's panels leave).
+QSize TForm1::FreeRoom() const {
+  const QSize frame = frameGeometry().size() - size();
+  return screen()->availableGeometry().size() - frame;
+}
+
+// Shrinks the window to the screen's free area where it is larger, and moves
+// it back inside where it reaches out.
+void TForm1::FitToScreen() {
+  resize(size().boundedTo(FreeRoom()));
+  const QRect free = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const int left = std::clamp(frame.left(), free.left(),
+                              std::max(free.left(), free.right() + 1 - frame.width()));
+  const int top =
+      std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height()));
+  if (QPoint(left, top) != frame.topLeft()) move(left, top);
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const bool optionsShown = CheckBox13->isChecked();
-  const int optionsRoom = optionsShown ? kClientHeightWithOptions - kClientHeight : 0;
-  const int panelHeight = height() - kPanelTop - kPanelBottomMargin - optionsRoom;
-  Edit1->resize(width() - 2 * kMargin, Edit1->height());
-  RichEdit1->resize(width() - 2 * kMargin, panelHeight);
-  OptionsArea->move(0, kPanelTop + panelHeight + kOptionsGap);
-  OptionsArea->setVisible(optionsShown);
+  LayOut();
+}
+
+// The screen the window opens on, and its frame, are known when it is shown.
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitToScreen();
 }
 
 // Key preview: Enter runs the solve command wherever the focus is, and the key
 // still reaches the focused control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) FormKeyDown(static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::Wheel && ZoomByWheel(static_cast<QWheelEvent*>(event))) {
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -344,21 +582,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // Closing the main window ends the program, About windows and all.
 void TForm1::FormClose() { QCoreApplication::quit(); }
 
-void TForm1::ShowPanelMenu(const QPoint& position) {
-  QMenu* menu = RichEdit1->createStandardContextMenu(position);
-  menu->addSeparator();
+std::unique_ptr<QMenu> TForm1::CreatePanelMenu(const QPoint& position) {
+  std::unique_ptr<QMenu> menu(RichEdit1->createStandardContextMenu(position));
   const bool empty = RichEdit1->document()->isEmpty();
-  QAction* text = menu->addAction(QStringLiteral("Lagre som tekst …"));
-  QAction* pdf = menu->addAction(QStringLiteral("Lagre som PDF …"));
-  text->setEnabled(!empty);
-  pdf->setEnabled(!empty);
-  menu->addSeparator();
-  QAction* guide = menu->addAction(QStringLiteral("Veiledning"));
-  const QAction* chosen = menu->exec(RichEdit1->viewport()->mapToGlobal(position));
-  delete menu;
-  if (chosen == text) AskAndSave(false);
-  if (chosen == pdf) AskAndSave(true);
-  if (chosen == guide) ShowHelp();
+  saveTextAction_->setEnabled(!empty);
+  savePdfAction_->setEnabled(!empty);
+  for (const QList<QAction*>& group : panelMenuGroups_) {
+    menu->addSeparator();
+    menu->addActions(group);
+  }
+  return menu;
+}
+
+void TForm1::ShowPanelMenu(const QPoint& position) {
+  CreatePanelMenu(position)->exec(RichEdit1->viewport()->mapToGlobal(position));
 }
 
 void TForm1::ShowHelp() {
@@ -372,7 +609,9 @@ void TForm1::AskAndSave(bool asPdf) {
   const QString path = QFileDialog::getSaveFileName(
       this, asPdf ? QStringLiteral("Lagre som PDF") : QStringLiteral("Lagre som tekst"),
       asPdf ? QStringLiteral("jelk.pdf") : QStringLiteral("jelk.txt"),
-      asPdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("Tekst (*.txt)"));
+      asPdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("Tekst (*.txt)"), nullptr,
+      // Qt's own dialog, whose texts are Norwegian whatever the desktop's language.
+      QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   if (asPdf) {
     SaveAsPdf(path);

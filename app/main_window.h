@@ -2,14 +2,18 @@
 // button, the output panel and the options area.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "app/help_window.h"
 #include "solve/solve_command.h"
@@ -33,6 +37,9 @@ class TForm1 : public QWidget {
   static constexpr int kClientHeight = 706;
   static constexpr int kClientHeightWithOptions = 863;
 
+  // The panel's least height when the window is made small.
+  static constexpr int kPanelLeastHeight = 100;
+
   explicit TForm1(QWidget* parent = nullptr);
 
   // The options area as the solve command reads it.
@@ -44,6 +51,11 @@ class TForm1 : public QWidget {
   // was. Gives whether the file was written.
   bool SaveAsText(const QString& path);
   bool SaveAsPdf(const QString& path);
+  // The size in points of the panel's and the equation field's text.
+  int ZoomPoints() const { return zoomPoints_; }
+  // The panel's context menu as it opens at a point of the panel: the
+  // standard entries, then the window's own.
+  std::unique_ptr<QMenu> CreatePanelMenu(const QPoint& position);
 
   // The controls, named as the window names them.
   QLineEdit* Edit1;
@@ -93,6 +105,11 @@ class TForm1 : public QWidget {
   void Button1Click();
   void Button20Click();
   void CheckBox13Click();
+  // Larger, smaller and the starting size of the panel's and the equation
+  // field's text; not kept between runs.
+  void zoomIn();
+  void zoomOut();
+  void resetZoom();
   // Shows the guide in its help window (F1, or "Veiledning" in the panel's menu).
   void ShowHelp();
 
@@ -103,6 +120,7 @@ class TForm1 : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -110,20 +128,52 @@ class TForm1 : public QWidget {
   QPushButton* AddInsertButton(const QString& caption, int left, const QString& name);
   QCheckBox* AddCheckBox(QWidget* parent, const QString& caption, QRect geometry, bool checked);
   QLineEdit* AddOptionField(QWidget* parent, QPoint position, const QString& text);
-  void AddLabel(QWidget* parent, const QString& caption, QPoint position);
+  QLabel* AddLabel(QWidget* parent, const QString& caption, QPoint position);
+  QAction* AddWindowAction(const QString& text, const QList<QKeySequence>& shortcuts);
   void BuildTopPart();
   void BuildOptionsArea();
+  void BuildPanelMenuEntries();
+  void DescribeControls();
   void InsertCharacter(const QString& character);
   void FormKeyDown(QKeyEvent* event);
   void FormClose();
   void ShowOutcome();
   void ShowMessage(const QString& message);
   void ShowPanelMenu(const QPoint& position);
+  void ZoomTo(int points);
+  bool ZoomByWheel(const QWheelEvent* event);
+  struct TopRowLayout;
+  TopRowLayout LayOutTopRow(int top, int width) const;
+  int OptionsRoom() const;
+  int FieldHeight() const;
+  void LayOut();
+  void UpdateMinimumSize();
+  QSize FreeRoom() const;
+  void FitToScreen();
   void AskAndSave(bool asPdf);
   QString PanelFileText() const;
 
   QFutureWatcher<PanelOutcome> solveWatcher_;
   bool solving_ = false;
+
+  // The top row's controls with the places the layout draws them at.
+  struct RowPlace {
+    QWidget* control;
+    QPoint place;
+  };
+  std::vector<RowPlace> topRow_;
+  int leastWidth_ = 0;
+
+  int zoomPoints_;
+  int wheelTurn_ = 0;  // a wheel's turn not yet used for a zoom step
+  QAction* zoomInAction_;
+  QAction* zoomOutAction_;
+  QAction* resetZoomAction_;
+  QAction* saveTextAction_;
+  QAction* savePdfAction_;
+  // The window's own entries of the panel's context menu, in groups that a
+  // separator parts.
+  QList<QList<QAction*>> panelMenuGroups_;
   QPointer<HelpWindow> help_;  // one help window, raised again when asked for
 };
 

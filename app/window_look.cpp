@@ -18,9 +18,9 @@ QFont SansFont() {
 
 }  // namespace
 
-QFont WindowFont() {
+QFont WindowFont(int points) {
   QFont font = SansFont();
-  font.setPixelSize(11);
+  font.setPixelSize((points * 4 + 1) / 3);
   return font;
 }
 

@@ -8,9 +8,11 @@
 
 namespace jelk {
 
-// Tahoma 8 point (11 pixels high), or the system's sans font where Tahoma is
-// missing.
-QFont WindowFont();
+// The window's text size in points, and the font at a size: Tahoma, or the
+// system's sans font where Tahoma is missing. Points are those of the layout's
+// 96 pixels per inch, so 8 points are 11 pixels high.
+inline constexpr int kWindowPoints = 8;
+QFont WindowFont(int points = kWindowPoints);
 // The font of a saved PDF.
 QFont PrintFont();
 QIcon ProgramIcon();

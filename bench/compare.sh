@@ -13,7 +13,7 @@ source ./scripts/common.sh
 runs="${1:-5}"
 {
   jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" bc hyperfine python3
-  jelk_build
+  jelk_build default
 } >&2
 cli="$PWD/$JELK_BUILD_DIR/cli/jelk-cli"
 work="$(mktemp -d)"

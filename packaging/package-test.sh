@@ -101,7 +101,8 @@ check_dependencies() {
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
-  for runtime in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
+  for runtime in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 \
+    qt6-translations-l10n; do
     grep -q "\b$runtime\b" <<<"$depends" || fail "Depends lacks $runtime"
   done
   if grep -E -q -- '-dev\b|gtest|benchmark|cmake' <<<"$depends"; then

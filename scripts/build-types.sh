@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every target in each of CMake's four build types with GCC and with
-# Clang, warnings as errors, each in its own tree under build-types/. Goes on
+# Clang, warnings as errors: the presets gcc-debug to clang-minsizerel of
+# CMakePresets.json, each in its own tree under build-types/. Goes on
 # past a failed build and ends with a table of the results; exits 1 if any
 # build failed. Heavy (eight full builds): run it at low priority, e.g.
 #   nice -n 19 scripts/build-types.sh
@@ -16,17 +17,15 @@ jobs="${JOBS:-2}"
 root=build-types
 mkdir -p "$root"
 
-declare -A cxx=([gcc]=g++ [clang]=clang++)
 results=()
 failed=0
 for compiler in "${compilers[@]}"; do
   for type in "${types[@]}"; do
-    dir="$root/$compiler-$type"
     log="$root/$compiler-$type.log"
     start=$SECONDS
-    if cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
-      -DCMAKE_CXX_COMPILER="${cxx[$compiler]}" -DJELK_WARNINGS_AS_ERRORS=ON >"$log" 2>&1 &&
-      cmake --build "$dir" -j "$jobs" >>"$log" 2>&1; then
+    preset="$compiler-${type,,}"
+    if cmake --preset "$preset" >"$log" 2>&1 &&
+      cmake --build --preset "$preset" -j "$jobs" >>"$log" 2>&1; then
       outcome=ok
     else
       outcome="FAILED (see $log)"

@@ -3,9 +3,12 @@
 # root (scripts/fresh-root-test.sh) has none of them: every program that a
 # script or a test calls is in one of these lists.
 
-JELK_BUILD_DIR="${JELK_BUILD_DIR:-build}"
+# The build folder of the default preset (CMakePresets.json), which ./run.sh
+# and ./test.sh share.
+JELK_BUILD_DIR=build
 JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation librsvg2-bin)
+  qt6-base-dev libgl-dev libqt6svg6 libxkbcommon-dev fonts-liberation librsvg2-bin
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the package test needs besides the build: dpkg-buildpackage with
 # debhelper (and make, through build-essential), git to list the sources,
 # lintian, the two validators and man.
@@ -16,7 +19,7 @@ JELK_TEST_PACKAGES=(build-essential debhelper git lintian file desktop-file-util
 # module and python3 serves it; its tests also need Chromium and npm (which
 # comes with a Node.js from outside Debian, and is Debian's npm otherwise);
 # pdftotext reads back what the page prints.
-JELK_WEB_BUILD_DIR="${JELK_WEB_BUILD_DIR:-build-web}"
+JELK_WEB_BUILD_DIR=build-web
 JELK_WEB_PACKAGES=(cmake ninja-build emscripten googletest nodejs python3)
 JELK_WEB_TEST_PACKAGES=(chromium poppler-utils)
 
@@ -37,24 +40,16 @@ jelk_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y -qq "${missing[@]}"
 }
 
-# Configures (once, or again when given CMake arguments).
-jelk_configure() {
-  if [ ! -f "$JELK_BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
-    cmake -S . -B "$JELK_BUILD_DIR" -G Ninja "$@"
-  fi
-}
-
-# Configures (once, or again when given CMake arguments) and builds every
-# target.
+# Configures the build folder of a preset of CMakePresets.json and builds it,
+# or only the targets given. The folder is configured by its preset each time,
+# so it keeps no setting that the command did not ask for.
 jelk_build() {
-  jelk_configure "$@"
-  cmake --build "$JELK_BUILD_DIR"
-}
-
-# Configures the page's build with emscripten (once, or again when given CMake
-# arguments).
-jelk_configure_web() {
-  if [ ! -f "$JELK_WEB_BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
-    emcmake cmake -S . -B "$JELK_WEB_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+  local preset=$1
+  shift
+  cmake --preset "$preset" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" --target "$@"
+  else
+    cmake --build --preset "$preset"
   fi
 }

@@ -5,20 +5,19 @@
 # The corpus grows in build-fuzz/corpus; crashes, timeouts and memory blow-ups
 # are written to build-fuzz/findings/ and the run goes on past them.
 #   scripts/fuzz.sh [--ubsan] [--ci] [SECONDS]
-#   --ubsan  without the address sanitizer, in build-fuzz-ubsan: about twice
-#            the inputs a second, for long runs
+#   --ubsan  without the address sanitizer (the fuzz-ubsan preset, in
+#            build-fuzz-ubsan): about twice the inputs a second, for long runs
 #   --ci     stops at the first finding with a non-zero exit status
 # To rerun one finding: build-fuzz/fuzz/solve_fuzz build-fuzz/findings/FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source ./scripts/common.sh
 
-dir=build-fuzz
-sanitizers=address,undefined
+preset=fuzz
 keepGoing=(-fork="$(nproc)" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 while [ $# -gt 0 ]; do
   case "$1" in
-    --ubsan) dir=build-fuzz-ubsan sanitizers=undefined ;;
+    --ubsan) preset=fuzz-ubsan ;;
     --ci) keepGoing=() ;;
     *) break ;;
   esac
@@ -26,12 +25,9 @@ while [ $# -gt 0 ]; do
 done
 seconds="${1:-600}"
 
-jelk_install_packages cmake ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DJELK_BUILD_FUZZ=ON \
-    -DJELK_FUZZ_SANITIZERS="$sanitizers" -DJELK_BUILD_BENCH=OFF -DJELK_BUILD_WINDOW=OFF
-fi
-cmake --build "$dir" --target solve_fuzz
+jelk_install_packages cmake ninja-build clang libclang-rt-14-dev
+jelk_build "$preset"
+dir=build-$preset
 mkdir -p "$dir/corpus" "$dir/findings"
 "$dir/fuzz/solve_fuzz" "$dir/corpus" fuzz/seeds -dict=fuzz/solve.dict -max_len=200 \
   -timeout=10 -rss_limit_mb=2048 -max_total_time="$seconds" -artifact_prefix="$dir/findings/" \

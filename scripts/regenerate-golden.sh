@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source ./scripts/common.sh
 
-jelk_build >&2
+jelk_build default >&2
 filter="Cases/Golden.*"
 if [ $# -gt 0 ]; then
   filter=""

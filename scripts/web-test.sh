@@ -12,9 +12,5 @@ jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" "${JELK_WEB_PACKAGES[@]}" \
   "${JELK_WEB_TEST_PACKAGES[@]}"
 command -v npm > /dev/null || jelk_install_packages npm
 # Of the native build the comparisons need only jelk-cli and the golden runner.
-jelk_configure
-cmake --build "$JELK_BUILD_DIR" --target jelk-cli jelk_end_to_end_tests
-jelk_configure_web -DJELK_WARNINGS_AS_ERRORS=ON \
-  -DJELK_NATIVE_BUILD_DIR="$(realpath -m "$JELK_BUILD_DIR")"
-cmake --build "$JELK_WEB_BUILD_DIR"
-ctest --test-dir "$JELK_WEB_BUILD_DIR" --output-on-failure -j "$(nproc)"
+jelk_build default jelk-cli jelk_end_to_end_tests
+CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset web

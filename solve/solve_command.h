@@ -45,11 +45,11 @@ Text RemoveBlanks(const Text& equation);
 // benchmark case fits.
 inline constexpr std::uint64_t kSolveWorkBudget = 90'000'000;
 
-// The longest equation solved, in characters after the blanks are removed:
-// what the window's equation field holds (a line edit's 32767). A longer one
-// ends with the budget's message before anything is built from it, so that a
-// pasted equation of millions of characters costs little more memory than its
-// own text; below it, the budget bounds what a solve holds.
+// The longest equation solved, in characters after the blanks are removed. The
+// window's equation field takes any length, and a longer equation ends with
+// the budget's message before anything is built from it, so that a pasted
+// equation of millions of characters costs little more memory than its own
+// text; below it, the budget bounds what a solve holds.
 inline constexpr std::size_t kLongestEquation = 32767;
 
 // Past its work budget, or with an equation longer than kLongestEquation, a

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Opens the window under Xvfb and saves PNG screenshots into
-# $JELK_BUILD_DIR/screenshots (build/screenshots): options hidden, options
-# shown, after a solve of x+3=5, and the About window.
+# $JELK_BUILD_DIR/screenshots (build/screenshots): on a 1280 x 1024 screen the
+# options hidden and shown, after a solve of x+3=5, that solve zoomed to 24
+# points, a message box and the About window; then the window as it opens on a
+# 1024 x 768 screen and at the scale 1.5 on 1280 x 1024, the options hidden
+# and shown. titles.txt lists the window titles while the message box is up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source ./scripts/common.sh
 
-jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" xvfb xauth fonts-dejavu-core
-jelk_build >&2
+jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" xvfb xauth x11-utils fonts-dejavu-core
+jelk_build default >&2
 out="$JELK_BUILD_DIR/screenshots"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$JELK_BUILD_DIR/tests/window_screenshots" "$out"
+shoot() {
+  local screen=$1
+  shift
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${screen}x24" \
+    "$JELK_BUILD_DIR/tests/window_screenshots" "$out" "$@"
+}
+shoot 1280x1024
+shoot 1024x768 1024x768
+QT_SCALE_FACTOR=1.5 shoot 1280x1024 scale-1.5
+grep -o '"Feilmelding[^"]*"' "$out/titles.txt"
 ls "$out"/*.png

@@ -1,52 +1,111 @@
-// Saves screenshots of the window into the folder given as the argument: the
-// options hidden, the options shown, after a solve of x+3=5, and the About
-// window. Run under a real display (tests/window-screenshots.sh uses Xvfb).
+// Saves screenshots of the window into the folder given as the first argument.
+// Without a second argument: the options hidden, the options shown, after a
+// solve of x+3=5, that solve with the text zoomed to 24 points, a message box
+// (with the window titles the X server holds, in titles.txt), the About
+// window, the panel's context menu and the save dialog. With a screen's name as the second
+// argument: the window as it opens there, with the options hidden and shown. Run under a real
+// display (tests/window-screenshots.sh uses Xvfb).
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "app/about_window.h"
+#include "app/application.h"
 #include "app/main_window.h"
-#include "app/window_look.h"
 
 namespace {
 
 void Save(const QString& folder, const QString& name) {
   QTest::qWait(300);
-  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-  screen.copy(0, 0, 900, 900).save(QDir(folder).filePath(name));
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name));
+}
+
+bool Solve(jelk::TForm1& window, const QString& equation) {
+  window.Edit1->setText(equation);
+  QSignalSpy shown(&window, &jelk::TForm1::SolveShown);
+  window.Button1->click();
+  return shown.wait(10000);
+}
+
+// While a modal window is up (a message box, the save dialog): its screenshot,
+// then it is closed.
+void SaveModal(const QString& folder, const QString& name) {
+  QTimer::singleShot(300, [folder, name] {
+    Save(folder, name);
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+}
+
+// While the message box is up: its screenshot and the titles of the X
+// server's windows, as a window manager would show them.
+void SaveMessageBox(const QString& folder) {
+  QTimer::singleShot(300, [folder] {
+    Save(folder, QStringLiteral("6-message.png"));
+    QProcess titles;
+    titles.setStandardOutputFile(QDir(folder).filePath(QStringLiteral("titles.txt")));
+    titles.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    titles.waitForFinished();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+}
+
+int SaveAll(jelk::TForm1& window, const QString& folder) {
+  Save(folder, QStringLiteral("1-options-hidden.png"));
+  window.CheckBox13->click();
+  Save(folder, QStringLiteral("2-options-shown.png"));
+
+  if (!Solve(window, QStringLiteral("x+3=5"))) return 1;
+  Save(folder, QStringLiteral("3-after-solve.png"));
+  while (window.ZoomPoints() < 24) window.zoomIn();
+  Save(folder, QStringLiteral("4-zoomed-24.png"));
+  window.resetZoom();
+
+  SaveMessageBox(folder);
+  if (!Solve(window, QStringLiteral("x=y"))) return 1;
+
+  window.Button20->click();
+  Save(folder, QStringLiteral("5-about.png"));
+
+  // The panel's context menu and the save dialog, in Norwegian.
+  const std::unique_ptr<QMenu> menu = window.CreatePanelMenu(QPoint(40, 40));
+  menu->popup(window.RichEdit1->viewport()->mapToGlobal(QPoint(40, 40)));
+  Save(folder, QStringLiteral("7-panel-menu.png"));
+  menu->close();
+  SaveModal(folder, QStringLiteral("8-save-dialog.png"));
+  for (QAction* action : menu->actions()) {
+    if (action->text() == QStringLiteral("Lagre som PDF …")) action->trigger();
+  }
+  return 0;
+}
+
+int SaveScreen(jelk::TForm1& window, const QString& folder, const QString& screen) {
+  Save(folder, screen + QStringLiteral("-options-hidden.png"));
+  window.CheckBox13->click();
+  Save(folder, screen + QStringLiteral("-options-shown.png"));
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    qCritical("usage: window_screenshots FOLDER");
+  if (argc != 2 && argc != 3) {
+    qCritical("usage: window_screenshots FOLDER [SCREEN]");
     return 64;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
-  QApplication::setApplicationDisplayName(QStringLiteral("Jelk"));
-  QApplication::setWindowIcon(jelk::ProgramIcon());
+  jelk::SetUpApplication(app);
 
   jelk::TForm1 window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  Save(folder, QStringLiteral("1-options-hidden.png"));
-
-  window.CheckBox13->click();
-  Save(folder, QStringLiteral("2-options-shown.png"));
-
-  window.Edit1->setText(QStringLiteral("x+3=5"));
-  QSignalSpy shown(&window, &jelk::TForm1::SolveShown);
-  window.Button1->click();
-  if (!shown.wait(10000)) return 1;
-  Save(folder, QStringLiteral("3-after-solve.png"));
-
-  window.Button20->click();
-  Save(folder, QStringLiteral("4-about.png"));
-  return 0;
+  if (argc == 3) return SaveScreen(window, folder, QString::fromLocal8Bit(argv[2]));
+  return SaveAll(window, folder);
 }

@@ -1,15 +1,22 @@
 // The window on Qt's offscreen platform: its controls are found by their
 // names and clicked as a user would.
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/about_window.h"
+#include "app/application.h"
 #include "app/main_window.h"
 
 namespace jelk {
@@ -34,33 +41,65 @@ QList<TForm2*> VisibleAboutWindows() {
   return shown;
 }
 
+// Hands each modal window shown while it watches to an answer, which closes it.
+class ModalWatcher : public QObject {
+ public:
+  explicit ModalWatcher(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->isVisible()) answer_(modal);
+    });
+    timer_.start(10);
+  }
+
+ private:
+  std::function<void(QWidget*)> answer_;
+  QTimer timer_;
+};
+
 // Answers every message box while it watches: notes its caption, text and
 // buttons, then presses its OK button.
-class MessageBoxWatcher : public QObject {
+class MessageBoxWatcher {
  public:
   struct Box {
     QString caption;
     QString text;
-    int buttons = 0;
+    QStringList buttons;
   };
-
-  MessageBoxWatcher() {
-    connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::Answer);
-    timer_.start(10);
-  }
 
   QList<Box> boxes;
 
  private:
-  void Answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    boxes.append({box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())});
+  ModalWatcher watcher_{[this](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) return;
+    QStringList buttons;
+    for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
+    boxes.append({box->windowTitle(), box->text(), buttons});
     box->button(QMessageBox::Ok)->click();
-  }
-
-  QTimer timer_;
+  }};
 };
+
+// The texts of an accessible interface, as a screen reader reads them.
+QString AccessibleText(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible == nullptr ? QString() : accessible->text(text);
+}
+
+// A menu's entries without their shortcuts; a separator is an empty entry.
+QStringList EntriesOf(const QMenu& menu) {
+  QStringList entries;
+  for (const QAction* action : menu.actions()) entries.append(action->text().section(u'\t', 0, 0));
+  return entries;
+}
+
+// The entry of a menu with this text, shortcut aside.
+QAction* EntryOf(const QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions()) {
+    if (action->text().section(u'\t', 0, 0) == text) return action;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -71,11 +110,53 @@ class WindowTest : public QObject {
   std::unique_ptr<TForm1> form_;
 
   // Clicks "Jelk" and waits until the outcome has been shown.
-  bool Solve(const QString& equation) {
-    form_->Edit1->setText(equation);
+  bool Solve() {
     QSignalSpy shown(form_.get(), &TForm1::SolveShown);
     form_->Button1->click();
     return shown.wait(kSolveWaitMs);
+  }
+
+  bool Solve(const QString& equation) {
+    form_->Edit1->setText(equation);
+    return Solve();
+  }
+
+  // One message box, with the message for an equation that is too long.
+  void VerifyTooLong() {
+    MessageBoxWatcher watcher;
+    QVERIFY(Solve());
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].text,
+             QStringLiteral("I denne utgaven av jelkforskriften blir utregningen for lang."));
+  }
+
+  // The field, the top row, the panel and, while shown, the options area lie
+  // inside the client area one below the other, the options area whole.
+  void VerifyLaidOut() {
+    const QRect client = form_->rect();
+    const QRect field = form_->Edit1->geometry();
+    QVERIFY(client.contains(field));
+    QRect row;
+    QList<QRect> controls;
+    for (QAbstractButton* control : form_->findChildren<QAbstractButton*>()) {
+      if (control->parentWidget() != form_.get()) continue;
+      QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+      for (const QRect& other : controls) QVERIFY(!other.intersects(control->geometry()));
+      controls.append(control->geometry());
+      row |= control->geometry();
+    }
+    QVERIFY(row.top() > field.bottom());
+    const QRect panel = form_->RichEdit1->geometry();
+    QVERIFY(panel.top() > row.bottom());
+    QVERIFY(panel.height() >= TForm1::kPanelLeastHeight);
+    QVERIFY(client.contains(panel));
+    QCOMPARE(form_->OptionsArea->isVisible(), form_->CheckBox13->isChecked());
+    if (form_->CheckBox13->isChecked()) {
+      const QRect options = form_->OptionsArea->geometry();
+      QVERIFY(options.top() > panel.bottom());
+      QVERIFY(client.contains(options));
+      QVERIFY(QRect(QPoint(), options.size()).contains(form_->OptionsArea->childrenRect()));
+    }
   }
 
   QPushButton* Button(const char* name) {
@@ -83,6 +164,8 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { QVERIFY(SetUpApplication(*qobject_cast<QApplication*>(qApp))); }
+
   void init() {
     form_ = std::make_unique<TForm1>();
     form_->show();
@@ -324,7 +407,7 @@ class WindowTest : public QObject {
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes[0].caption, QStringLiteral("Feilmelding"));
     QCOMPARE(watcher.boxes[0].text, message);
-    QCOMPARE(watcher.boxes[0].buttons, 1);
+    QCOMPARE(watcher.boxes[0].buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(form_->RichEdit1->toPlainText(), before);
     QCOMPARE(form_->Edit1->text(), equation);
   }
@@ -376,6 +459,260 @@ class WindowTest : public QObject {
     QCOMPARE(watcher.boxes[0].caption, QStringLiteral("Feilmelding"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept"));
+  }
+
+  void ContextMenusAreNorwegian() {
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    const std::unique_ptr<QMenu> panel = form_->CreatePanelMenu(QPoint(5, 5));
+    QCOMPARE(EntriesOf(*panel),
+             QStringList({"&Kopier", "", "Merk alt", "", "Større tekst", "Mindre tekst",
+                          "Vanlig størrelse", "", "Lagre som tekst …", "Lagre som PDF …", "",
+                          "Veiledning"}));
+    const std::unique_ptr<QMenu> field(form_->Edit1->createStandardContextMenu());
+    QCOMPARE(EntriesOf(*field), QStringList({"&Angre", "&Gjør om", "", "Klipp &ut", "&Kopier",
+                                             "&Lim inn", "Slett", "", "Merk alt"}));
+  }
+
+  // The save dialog is Qt's own, so that its texts are the program's.
+  void TheSaveDialogIsNorwegian() {
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    QStringList texts;
+    ModalWatcher watcher([&texts](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr) return;
+      for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        texts.append(dialog->findChild<QLabel*>(QLatin1String(name))->text());
+      }
+      for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+        texts.append(button->text());
+      }
+      dialog->reject();
+    });
+    const std::unique_ptr<QMenu> panel = form_->CreatePanelMenu(QPoint(5, 5));
+    EntryOf(*panel, QStringLiteral("Lagre som PDF …"))->trigger();
+    QCOMPARE(texts, QStringList({"Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt"}));
+  }
+
+  void ZoomChangesThePanelAndTheField_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("points");
+    QTest::newRow("Ctrl +") << QKeyCombination(Qt::CTRL, Qt::Key_Plus) << 1 << 9;
+    QTest::newRow("Ctrl + on a keypad")
+        << QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus) << 1 << 9;
+    QTest::newRow("Ctrl =") << QKeyCombination(Qt::CTRL, Qt::Key_Equal) << 1 << 9;
+    QTest::newRow("Ctrl + to 24") << QKeyCombination(Qt::CTRL, Qt::Key_Plus) << 9 << 24;
+    QTest::newRow("Ctrl + to the largest") << QKeyCombination(Qt::CTRL, Qt::Key_Plus) << 40 << 72;
+    QTest::newRow("Ctrl - below 8") << QKeyCombination(Qt::CTRL, Qt::Key_Minus) << 3 << 8;
+  }
+
+  void ZoomChangesThePanelAndTheField() {
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, times);
+    QFETCH(int, points);
+    QVERIFY(Solve(QStringLiteral("x+3=5")));
+    form_->RichEdit1->setFocus();
+    for (int k = 0; k < times; ++k)
+      QTest::keyClick(form_->RichEdit1, key.key(), key.keyboardModifiers());
+    QCOMPARE(form_->ZoomPoints(), points);
+    for (QWidget* zoomed :
+         {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->RichEdit1)}) {
+      QCOMPARE(qRound(QFontInfo(zoomed->font()).pointSizeF()), points);
+    }
+    QCOMPARE(form_->Button1->font(), form_->font());
+    QVERIFY(form_->Edit1->height() >= QFontMetrics(form_->Edit1->font()).height() + 4);
+    VerifyLaidOut();
+
+    QTest::keyClick(form_->Edit1, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form_->ZoomPoints(), 8);
+    QCOMPARE(form_->RichEdit1->font().pixelSize(), 11);
+    QCOMPARE(form_->RichEdit1->geometry(), QRect(8, 63, 835, 633));
+  }
+
+  void ZoomFromTheMenuAndTheWheel() {
+    const std::unique_ptr<QMenu> panel = form_->CreatePanelMenu(QPoint(5, 5));
+    auto entry = [&panel](const QString& text) { return EntryOf(*panel, text); };
+    entry(QStringLiteral("Større tekst"))->trigger();
+    entry(QStringLiteral("Større tekst"))->trigger();
+    QCOMPARE(form_->ZoomPoints(), 10);
+    entry(QStringLiteral("Mindre tekst"))->trigger();
+    QCOMPARE(form_->ZoomPoints(), 9);
+    entry(QStringLiteral("Vanlig størrelse"))->trigger();
+    QCOMPARE(form_->ZoomPoints(), 8);
+
+    QWidget* viewport = form_->RichEdit1->viewport();
+    auto turn = [viewport](int delta, Qt::KeyboardModifiers modifiers) {
+      const QPointF at(10, 10);
+      QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        modifiers, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(viewport, &wheel);
+    };
+    turn(120, Qt::ControlModifier);
+    QCOMPARE(form_->ZoomPoints(), 9);
+    turn(60, Qt::ControlModifier);  // half a notch of a touchpad
+    QCOMPARE(form_->ZoomPoints(), 9);
+    turn(60, Qt::ControlModifier);
+    QCOMPARE(form_->ZoomPoints(), 10);
+    turn(-240, Qt::ControlModifier);
+    QCOMPARE(form_->ZoomPoints(), 8);
+    turn(120, Qt::NoModifier);  // scrolls
+    QCOMPARE(form_->ZoomPoints(), 8);
+  }
+
+  void TheFieldShowsTheSystemsNotation_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed") << false << "2*x=4,5"
+                           << "2·x=4.5";
+    QTest::newRow("pasted") << true << "(x+1,25)*3=7,5"
+                            << "(x+1.25)·3=7.5";
+  }
+
+  void TheFieldShowsTheSystemsNotation() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    form_->Edit1->setFocus();
+    if (pasted) {
+      QGuiApplication::clipboard()->setText(input);
+      QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(form_->Edit1, input);
+    }
+    QCOMPARE(form_->Edit1->text(), shown);
+    QCOMPARE(form_->Edit1->cursorPosition(), shown.size());
+    // In the middle of the text, the caret stays after what was typed.
+    form_->Edit1->setCursorPosition(1);
+    QTest::keyClicks(form_->Edit1, QStringLiteral("*"));
+    QCOMPARE(form_->Edit1->text(), shown.left(1) + QStringLiteral("·") + shown.mid(1));
+    QCOMPARE(form_->Edit1->cursorPosition(), 2);
+  }
+
+  // Cut at a line edit's usual 32767, this equation would lose its "=x".
+  void ALongPasteGetsTheTooLongMessage() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1").repeated(39998) +
+                                          QStringLiteral("=x"));
+    form_->Edit1->setFocus();
+    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form_->Edit1->text().size(), 40000);
+    VerifyTooLong();
+
+    // Past what the field holds, the equation is still far too long. (Qt cuts
+    // a paste past the bound slowly under the sanitizers, so this one is set.)
+    form_->Edit1->setText(QStringLiteral("1").repeated(199998) + QStringLiteral("=x"));
+    QCOMPARE(form_->Edit1->text().size(), 98302);
+    VerifyTooLong();
+  }
+
+  void EscapeClosesAnAboutWindow() {
+    form_->Button20->click();
+    QList<TForm2*> about = VisibleAboutWindows();
+    QCOMPARE(about.size(), 1);
+    QPointer<TForm2> window = about.first();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(form_->isVisible());
+  }
+
+  void EveryControlHasANorwegianName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("Edit1") << "Edit1"
+                           << "Jelk";
+    QTest::newRow("Button1") << "Button1"
+                             << "Jelk";
+    QTest::newRow("Button4") << "Button4"
+                             << "Ganging";
+    QTest::newRow("Button20") << "Button20"
+                              << "Om Jelk";
+    QTest::newRow("CheckBox13") << "CheckBox13"
+                                << "Vis valgmeny";
+    QTest::newRow("RichEdit1") << "RichEdit1"
+                               << "Utregning";
+    QTest::newRow("CheckBox5") << "CheckBox5"
+                               << "Vis oppløsing av jelk";
+    QTest::newRow("Edit6") << "Edit6"
+                           << "Mengde tidelinger";
+    QTest::newRow("Edit7") << "Edit7"
+                           << "Grunntall";
+    QTest::newRow("Edit19") << "Edit19"
+                            << "Størsteart";
+    QTest::newRow("Edit20") << "Edit20"
+                            << "Mengde arter";
+  }
+
+  void EveryControlHasANorwegianName() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QCOMPARE(AccessibleText(form_->findChild<QWidget*>(name), QAccessible::Name), accessibleName);
+  }
+
+  // Every control of both windows, each with a description of its own.
+  void EveryControlIsDescribed() {
+    form_->Button20->click();
+    QList<QWidget*> controls;
+    for (QWidget* window : {static_cast<QWidget*>(form_.get()),
+                            static_cast<QWidget*>(VisibleAboutWindows().first())}) {
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+            qobject_cast<QPlainTextEdit*>(widget)) {
+          controls.append(widget);
+        }
+      }
+    }
+    QCOMPARE(controls.size(), 20 + 3 + 1 + 1 + 14 + 1);
+    QSet<QString> descriptions;
+    for (QWidget* control : controls) {
+      QVERIFY2(!AccessibleText(control, QAccessible::Name).isEmpty(),
+               qPrintable(control->objectName()));
+      const QString description = AccessibleText(control, QAccessible::Description);
+      QVERIFY2(!description.isEmpty(), qPrintable(control->objectName()));
+      descriptions.insert(description);
+    }
+    QCOMPARE(descriptions.size(), controls.size());
+  }
+
+  // Run once on each screen of tests/CMakeLists.txt: small, scaled and plain.
+  void FitsTheScreen() {
+    const QRect free = form_->screen()->availableGeometry();
+    const QSize room = free.size() - (form_->frameGeometry().size() - form_->size());
+    QVERIFY(free.contains(form_->frameGeometry()));
+    QCOMPARE(form_->size(), QSize(851, 706).boundedTo(room));
+    VerifyLaidOut();
+    form_->CheckBox13->click();
+    QVERIFY(free.contains(form_->frameGeometry()));
+    QCOMPARE(form_->height(), std::min(863, room.height()));
+    VerifyLaidOut();
+    form_->CheckBox13->click();
+    QCOMPARE(form_->height(), std::min(706, room.height()));
+    VerifyLaidOut();
+  }
+
+  void ShrinksToAUsefulMinimum_data() {
+    QTest::addColumn<bool>("optionsShown");
+    QTest::addColumn<int>("zoomSteps");
+    QTest::newRow("options hidden") << false << 0;
+    QTest::newRow("options shown") << true << 0;
+    QTest::newRow("options shown, text zoomed") << true << 14;
+  }
+
+  void ShrinksToAUsefulMinimum() {
+    QFETCH(bool, optionsShown);
+    QFETCH(int, zoomSteps);
+    if (optionsShown) form_->CheckBox13->click();
+    for (int k = 0; k < zoomSteps; ++k) form_->zoomIn();
+    form_->resize(1, 1);
+    QCOMPARE(form_->size(), form_->minimumSize());
+    QVERIFY(form_->width() < 851);
+    QVERIFY(form_->height() < (optionsShown ? 863 : 706));
+    VerifyLaidOut();
+    form_->resize(851, optionsShown ? 863 : 706);
+    form_->resetZoom();
+    VerifyLaidOut();
+    QCOMPARE(form_->RichEdit1->geometry(), QRect(8, 63, 835, 633));
   }
 };
 
