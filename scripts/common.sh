@@ -17,10 +17,11 @@ JELK_TEST_PACKAGES=(build-essential debhelper git lintian file desktop-file-util
 
 # The page (web/): emscripten and Google Test's sources build it, Node runs its
 # module and python3 serves it; its tests also need Chromium and npm (which
-# comes with a Node.js from outside Debian, and is Debian's npm otherwise).
+# comes with a Node.js from outside Debian, and is Debian's npm otherwise);
+# pdftotext reads back what the page prints.
 JELK_WEB_BUILD_DIR=build-web
 JELK_WEB_PACKAGES=(cmake ninja-build emscripten googletest nodejs python3)
-JELK_WEB_TEST_PACKAGES=(chromium)
+JELK_WEB_TEST_PACKAGES=(chromium poppler-utils)
 
 # Installs with apt-get every package of the list that is not installed yet.
 jelk_install_packages() {

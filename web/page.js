@@ -1,14 +1,22 @@
 // The window TForm1 in the page: the handlers have the window's names, and the
 // solve runs in a Web Worker (solve_worker.js), so the page never freezes.
-'use strict';
+// The address carries the equation and options of what the panel shows
+// (link.js); the panel has a context menu (panel_menu.js).
+import { FormLink, ReadLink } from './link.js';
+import { SetUpPanelMenu } from './panel_menu.js';
 
 const control = (name) => document.getElementById(name);
 
 // The worker that holds the module. A worker whose module failed is replaced.
 let solver = null;
-let solving = false;
+// The equation and options of the solve under way, and of the panel's lines.
+let request = null;
+let shown = null;
 
-let optionsFilled = false;
+// The options table's rows that jelk-cli names, once the worker has sent it;
+// until then a link waits in pendingLink.
+let optionRows = null;
+let pendingLink = '';
 
 function StartSolver() {
   solver = new Worker('solve_worker.js');
@@ -29,7 +37,7 @@ function StartSolver() {
 // once the worker has loaded the module. A later copy of the table (from a
 // worker started anew) leaves what the user has set.
 function FillOptionsArea(table) {
-  if (optionsFilled) return;
+  if (optionRows) return;
   const row = (flag) => table.find((option) => option.flag === flag);
   const baseRow = (flag) =>
     table.find((option) => option.kind === 'base' && option.block === row(flag).block);
@@ -42,14 +50,27 @@ function FillOptionsArea(table) {
   each('data-label-of', (element, flag) => (element.textContent = row(flag).label));
   each('data-base-label-of', (element, flag) => (element.textContent = baseRow(flag).label));
   each('data-base-of', (element, flag) => (element.value = baseRow(flag).default));
-  each('data-option', (element, flag) => {
+  optionRows = table.filter((option) => option.flag !== '');
+  SetOptions({});
+  if (pendingLink) OpenLink(pendingLink);
+}
+
+function Defaults() {
+  return Object.fromEntries(optionRows.map((option) => [option.flag, option.default]));
+}
+
+// Sets every option of the options area: those given by jelk-cli's names,
+// the rest to their defaults.
+function SetOptions(given) {
+  const options = { ...Defaults(), ...given };
+  for (const element of document.querySelectorAll('[data-option]')) {
+    const value = options[element.dataset.option];
     if (element.type === 'checkbox') {
-      element.checked = row(flag).default === '1';
+      element.checked = value === '1';
     } else {
-      element.value = row(flag).default;
+      element.value = value;
     }
-  });
-  optionsFilled = true;
+  }
 }
 
 // Every option of the options area as jelk-cli names it: a check box is "1" or
@@ -57,12 +78,29 @@ function FillOptionsArea(table) {
 // option is at its default, which the module takes when none is given.
 function ReadOptions() {
   const options = {};
-  if (!optionsFilled) return options;
+  if (!optionRows) return options;
   for (const element of document.querySelectorAll('[data-option]')) {
     options[element.dataset.option] =
       element.type === 'checkbox' ? (element.checked ? '1' : '0') : element.value;
   }
   return options;
+}
+
+// The field shows the system's notation: "*" is typed for "·", and a
+// Norwegian keyboard writes a decimal comma for the point.
+function Notation(text) {
+  return text.replaceAll('*', '·').replaceAll(',', '.');
+}
+
+// Typed or pasted: each replacement is one character for one, so the caret
+// stays where it was.
+function Edit1Change() {
+  const field = control('Edit1');
+  const notation = Notation(field.value);
+  if (notation === field.value) return;
+  const { selectionStart, selectionEnd } = field;
+  field.value = notation;
+  field.setSelectionRange(selectionStart, selectionEnd);
 }
 
 // Appends at the end of the field, wherever the caret stood and whatever was
@@ -76,14 +114,14 @@ function InsertCharacter(character) {
 
 // A second solve waits until the first has shown its outcome.
 function Button1Click() {
-  if (solving) return;
-  solving = true;
+  if (request) return;
+  request = { equation: control('Edit1').value, options: ReadOptions() };
   control('TForm1').classList.add('busy');
-  solver.postMessage({ equation: control('Edit1').value, options: ReadOptions() });
+  solver.postMessage(request);
 }
 
-// Lines replace the panel's text; a message or a stop shows its message and
-// leaves the panel as it was.
+// Lines replace the panel's text, and the address becomes the link to them;
+// a message or a stop shows its message and leaves the panel as it was.
 function ShowOutcome(outcome) {
   const form = control('TForm1');
   form.classList.remove('busy');
@@ -93,35 +131,114 @@ function ShowOutcome(outcome) {
   }
   if (outcome.kind === 'lines') {
     control('RichEdit1').textContent = outcome.text;
+    shown = request;
+    history.replaceState(null, '', LinkOfShown());
+    Announce(ResultOf(outcome.text));
   } else {
     ShowMessage(outcome.message);
   }
-  solving = false;
+  request = null;
   form.dataset.solves = String(Number(form.dataset.solves || 0) + 1);
 }
 
+function LinkOfShown() {
+  return shown ? FormLink(shown.equation, shown.options, optionRows ? Defaults() : {}) : '';
+}
+
+// The result as the lines give it first: "Utfall: x=2.000".
+function ResultOf(text) {
+  const lines = text.split('\n');
+  const label = lines.indexOf('Utfall:');
+  return label < 0 ? '' : `Utfall: ${lines[label + 1]}`;
+}
+
+// A screen reader reads the text once; the region is emptied first so that
+// the same result after the next solve is read again.
+let announcing = null;
+function Announce(text) {
+  const region = control('Announcement');
+  region.textContent = '';
+  clearTimeout(announcing);
+  announcing = setTimeout(() => (region.textContent = text), 100);
+}
+
+// The box takes the focus and gives it back to where it was when closed.
 function ShowMessage(message) {
+  const box = control('MessageBox');
   control('MessageBoxText').textContent = message;
-  control('MessageBox').showModal();
+  if (box.open) return;
+  const focused = document.activeElement;
+  box.addEventListener('close', () => focused?.focus(), { once: true });
+  box.showModal();
+}
+
+// Fills the field and the options from a link and solves. A link that
+// cannot be read, or names an option wrongly, says so and solves nothing.
+function OpenLink(fragment) {
+  pendingLink = fragment;
+  if (!optionRows || fragment.replace(/^#/, '') === '') return;
+  pendingLink = '';
+  let link;
+  try {
+    link = ReadLink(fragment);
+  } catch {
+    ShowMessage('Lenken kan ikke leses: den har tegn som ikke er kodet riktig.');
+    return;
+  }
+  control('Edit1').value = Notation(link.equation);
+  const { known, problem } = CheckLinkOptions(link.options);
+  SetOptions(known);
+  if (problem) {
+    ShowMessage(problem);
+  } else if (link.equation !== '') {
+    Button1Click();
+  }
+}
+
+// The options of a link that the options area can take, and what is wrong
+// with the first of the others.
+function CheckLinkOptions(options) {
+  const known = {};
+  let problem = '';
+  for (const [name, value] of Object.entries(options)) {
+    const row = optionRows.find((option) => option.flag === name);
+    if (!row) {
+      problem ||= `Lenken har et valg som Jelk ikke kjenner: «${name}».`;
+    } else if (row.kind === 'flag' && value !== '0' && value !== '1') {
+      problem ||= `Valget «${name}» i lenken skal være 0 eller 1, ikke «${value}».`;
+    } else {
+      known[name] = value;
+    }
+  }
+  return { known, problem };
 }
 
 function CheckBox13Click() {
-  const shown = control('CheckBox13').checked;
-  control('OptionsArea').hidden = !shown;
-  control('TForm1').classList.toggle('with-options', shown);
+  const visible = control('CheckBox13').checked;
+  control('OptionsArea').hidden = !visible;
+  control('TForm1').classList.toggle('with-options', visible);
 }
 
-// Each click shows one more About window; its "Lukk" closes that one only.
+// Each click shows one more About window; its "Lukk" or Escape closes that
+// one only, and the focus goes back to "Om".
 function Button20Click() {
   const about = control('TForm2').content.firstElementChild.cloneNode(true);
-  about.querySelector('.about-close').addEventListener('click', () => about.remove());
+  const close = about.querySelector('.about-close');
+  const closeAbout = () => {
+    about.remove();
+    control('Button20').focus();
+  };
+  close.addEventListener('click', closeAbout);
+  about.addEventListener('keydown', (event) => event.key === 'Escape' && closeAbout());
   document.body.append(about);
+  close.focus();
 }
 
 // Key preview: Enter runs the solve command wherever the focus is in the
-// window; inside the message box it is the box's own.
+// window; in the message box, an About window or the panel's menu it is
+// theirs.
 function FormKeyDown(event) {
-  if (event.key !== 'Enter' || control('MessageBox').open) return;
+  if (event.key !== 'Enter' || event.target.closest?.('dialog, .about, [role=menu]')) return;
   event.preventDefault();
   control('Button1').click();
 }
@@ -142,13 +259,23 @@ function Start() {
   for (const button of control('InsertButtons').querySelectorAll('button')) {
     button.addEventListener('click', () => InsertCharacter(button.textContent));
   }
+  control('Edit1').addEventListener('input', Edit1Change);
   control('Button1').addEventListener('click', Button1Click);
   control('CheckBox13').addEventListener('change', CheckBox13Click);
   control('Button20').addEventListener('click', Button20Click);
   document.addEventListener('keydown', FormKeyDown);
   control('HelpLink').addEventListener('click', ShowHelp);
   document.addEventListener('keydown', HelpKeyDown);
+  SetUpPanelMenu({
+    panel: control('RichEdit1'),
+    menu: control('PanelMenu'),
+    linkOfShown: LinkOfShown,
+    announce: Announce,
+    showMessage: ShowMessage,
+  });
   StartSolver();
+  OpenLink(location.hash);
+  addEventListener('hashchange', () => OpenLink(location.hash));
   // Installed, the page works without a network once it has been loaded.
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
 }

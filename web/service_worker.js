@@ -9,6 +9,8 @@ const kFiles = [
   'index.html',
   'page.css',
   'page.js',
+  'link.js',
+  'panel_menu.js',
   'solve_worker.js',
   'jelk_module.js',
   'jelk_module.wasm',

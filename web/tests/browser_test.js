@@ -1,96 +1,24 @@
-// The page in headless Chromium: equations typed and clicked in as a user
-// would, the panel compared byte for byte with what the native jelk-cli
-// prints, the "Feilmelding" box for a refused equation, the window's insert
-// buttons, options and About window, and a solve with the network gone.
-//
-// The environment names the built page (JELK_SITE), Debian's chromium
-// (JELK_CHROMIUM), python3 that serves the page (JELK_PYTHON), the native
-// jelk-cli (JELK_CLI) and where the screenshot goes (JELK_SCREENSHOT).
+// The page in headless Chromium at the window's size: equations typed and
+// clicked in as a user would, the panel compared byte for byte with what the
+// native jelk-cli prints, the "Feilmelding" box for a refused equation, the
+// window's insert buttons, options and About window, the panel's menu, links,
+// print, and a solve with the network gone (chromium.js has the environment).
 'use strict';
 
 const assert = require('node:assert');
-const { execFileSync, spawn } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const test = require('node:test');
-const puppeteer = require('puppeteer-core');
+const { env, RunCli, WithChromium, Drive } = require('./chromium.js');
 
-const env = (name) => {
-  assert.ok(process.env[name], `${name} is not set`);
-  return process.env[name];
-};
-
-// What jelk-cli prints for an equation: its exit code, standard output and
-// standard error.
-function RunCli(equation, options = {}) {
-  const args = Object.entries(options).map(([name, value]) => `--${name}=${value}`);
-  try {
-    const out = execFileSync(env('JELK_CLI'), [...args, '--', equation], {
-      encoding: 'utf8',
-      stdio: ['ignore', 'pipe', 'pipe'],
-      maxBuffer: 1 << 30,
-    });
-    return { code: 0, out, err: '' };
-  } catch (failure) {
-    return { code: failure.status, out: failure.stdout, err: failure.stderr };
-  }
-}
-
-// Serves the page on 127.0.0.1 at a free port; gives the server and its address.
-function Serve() {
-  const server = spawn(
-    env('JELK_PYTHON'),
-    ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', env('JELK_SITE')],
-    { stdio: ['ignore', 'pipe', 'ignore'] },
-  );
-  return new Promise((resolve, reject) => {
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const port = /port (\d+)/.exec(said);
-      if (port) resolve({ server, address: `http://127.0.0.1:${port[1]}/` });
-    });
-    server.on('exit', (code) => reject(new Error(`the page's server ended with ${code}`)));
-  });
-}
-
-test('the page in Chromium', async (t) => {
-  const { server, address } = await Serve();
-  const browser = await puppeteer.launch({
-    executablePath: env('JELK_CHROMIUM'),
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu'],
-  });
-  try {
+test('the page in Chromium', (t) =>
+  WithChromium(async ({ browser, address }) => {
     const page = await browser.newPage();
     await page.setViewport({ width: 851, height: 706 });
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.on('dialog', (dialog) => errors.push(`unexpected browser dialog ${dialog.message()}`));
-
-    const text = (id) => page.$eval(`#${id}`, (element) => element.textContent);
-    const value = (id) => page.$eval(`#${id}`, (element) => element.value);
-    const solves = () => page.$eval('#TForm1', (form) => Number(form.dataset.solves || 0));
-    // Runs a solve by the given action and waits until its outcome is shown.
-    const solveBy = async (action) => {
-      const before = await solves();
-      await action();
-      await page.waitForFunction(
-        (count) => Number(document.getElementById('TForm1').dataset.solves || 0) > count,
-        { timeout: 60000 },
-        before,
-      );
-    };
-    const setEquation = (equation) =>
-      page.$eval('#Edit1', (field, typed) => (field.value = typed), equation);
-    const expectPanelIsCli = async (equation, options = {}) => {
-      const cli = RunCli(equation, options);
-      assert.strictEqual(cli.code, 0, cli.err);
-      if (await page.$eval('#MessageBox', (box) => box.open)) {
-        const message = await text('MessageBoxText');
-        await page.click('#MessageBoxOk');
-        assert.fail(`the page refused ${equation}: ${message}`);
-      }
-      assert.strictEqual((await text('RichEdit1')) + '\n', cli.out, equation);
-    };
+    const { errors, text, value, solveBy, firstSolve, setEquation, messageShown, expectPanelIsCli } =
+      Drive(page);
 
     const started = Date.now();
     await page.goto(address, { waitUntil: 'load' });
@@ -217,6 +145,192 @@ test('the page in Chromium', async (t) => {
         'Jelk. 2. utgave.');
       await page.click('.about-close');
       assert.strictEqual((await page.$$('.about')).length, 1);
+      // From the keyboard: a new window takes the focus, Escape closes it,
+      // and the focus goes back to "Om".
+      const focused = () => page.evaluate(() => document.activeElement.textContent);
+      assert.strictEqual(await focused(), 'Om');
+      await page.keyboard.press('Space');
+      assert.strictEqual(await focused(), 'Lukk');
+      await page.keyboard.press('Escape');
+      assert.strictEqual((await page.$$('.about')).length, 1);
+      assert.strictEqual(await focused(), 'Om');
+      await page.click('.about-close');
+    });
+
+    await t.test('"*" and "," typed or pasted become "·" and "."', async () => {
+      await setEquation('');
+      await page.focus('#Edit1');
+      await page.keyboard.type('2*x=4,5');
+      assert.strictEqual(await value('Edit1'), '2·x=4.5');
+      // Pasted at the start: the caret stays after what was pasted.
+      await page.keyboard.press('Home');
+      await page.keyboard.sendCharacter('1,5*');
+      assert.strictEqual(await value('Edit1'), '1.5·2·x=4.5');
+      assert.strictEqual(await page.$eval('#Edit1', (field) => field.selectionStart), 4);
+    });
+
+    await t.test('a solve is announced; the panel is a labelled region', async () => {
+      await setEquation('x+3=5');
+      await solveBy(() => page.click('#Button1'));
+      await page.waitForFunction(
+        () => document.getElementById('Announcement').textContent === 'Utfall: x=2.000');
+      const role = async (id) => {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+        return [node.role, node.name];
+      };
+      assert.deepStrictEqual(await role('RichEdit1'), ['region', 'Utregning']);
+      assert.strictEqual((await role('Announcement'))[0], 'status');
+    });
+
+    await t.test('the message box takes the focus and gives it back', async () => {
+      await setEquation('x=y');
+      await page.focus('#Edit1');
+      await solveBy(() => page.keyboard.press('Enter'));
+      assert.ok(await messageShown());
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      assert.strictEqual(await focused(), 'MessageBoxOk');
+      await page.keyboard.press('Enter');
+      assert.ok(!(await messageShown()));
+      assert.strictEqual(await focused(), 'Edit1');
+    });
+
+    await t.test('the address is the link to what the panel shows', async () => {
+      await setEquation('2·x = 4');
+      await solveBy(() => page.click('#Button1'));
+      assert.strictEqual(await page.evaluate(() => location.hash), '#2%C2%B7x%20=%204');
+    });
+
+    // Runs check(driven) on a link opened in a page of its own, as a pupil
+    // opens a teacher's link, and closes it; the page behind it comes to the
+    // front again, where its timers run.
+    const withLink = async (link, check, { offline = false } = {}) => {
+      const opened = await browser.newPage();
+      try {
+        await opened.setViewport({ width: 851, height: 863 });
+        await opened.setOfflineMode(offline);
+        const driven = Drive(opened);
+        await opened.goto(address + link, { waitUntil: 'load' });
+        await driven.firstSolve();
+        await check({ opened, ...driven });
+        assert.deepStrictEqual(driven.errors, []);
+      } finally {
+        await opened.close();
+        await page.bringToFront();
+      }
+    };
+
+    await t.test('a link opens solved, its options in the options area', async () => {
+      const options = { 'show-approximation': '1', 'intermediate-places': '5', 'place-count': '5' };
+      const link = '#x=22:7&show-approximation=1&intermediate-places=5&place-count=5';
+      await withLink(link, async ({ opened, value: valueOf, expectPanelIsCli: expectCli }) => {
+        await expectCli('x=22:7', options);
+        assert.strictEqual(await opened.$eval('#CheckBox10', (box) => box.checked), true);
+        assert.strictEqual(await valueOf('Edit20'), '5');
+        assert.strictEqual(await valueOf('Edit2'), '3');
+        assert.strictEqual(await opened.evaluate(() => location.hash), link);
+      });
+    });
+
+    await t.test('links read as the field and the options area would', async () => {
+      const cases = [
+        // link, the field, "Mengde tidelinger" of the final result, the
+        // message or null for a solve
+        ['#x+3=5', 'x+3=5', '3', null],
+        ['#x%3D2*3,5&final-places=2', 'x=2·3.5', '2', null],
+        ['#x=12:4&final-places=1&bogus=1', 'x=12:4', '1',
+          'Lenken har et valg som Jelk ikke kjenner: «bogus».'],
+        ['#x=12:4&round-final=2', 'x=12:4', '3',
+          'Valget «round-final» i lenken skal være 0 eller 1, ikke «2».'],
+        ['#x=%E0', 'x=12:4', '3', 'Lenken kan ikke leses: den har tegn som ikke er kodet riktig.'],
+      ];
+      for (const [link, field, places, message] of cases) {
+        if (message) {
+          await page.evaluate((hash) => (location.hash = hash), link);
+          await page.waitForFunction(() => document.getElementById('MessageBox').open);
+          assert.strictEqual(await text('MessageBoxText'), message, link);
+          await page.click('#MessageBoxOk');
+        } else {
+          await solveBy(() => page.evaluate((hash) => (location.hash = hash), link));
+          await expectPanelIsCli(field, places === '3' ? {} : { 'final-places': places });
+        }
+        assert.strictEqual(await value('Edit1'), field, link);
+        assert.strictEqual(await value('Edit2'), places, link);
+      }
+    });
+
+    await t.test("the panel's menu: right click, keys, copy, save, print, link", async () => {
+      const context = browser.defaultBrowserContext();
+      await context.overridePermissions(address, ['clipboard-read', 'clipboard-sanitized-write']);
+      const equation = 'x=(2·3)+(1:4)';
+      const options = { 'show-approximation': '1', 'show-overview': '1' };
+      await solveBy(() => page.evaluate((hash) => (location.hash = hash),
+        `#${equation}&show-approximation=1&show-overview=1`));
+      await expectPanelIsCli(equation, options);
+      const panel = await text('RichEdit1');
+
+      const menuShown = () => page.$eval('#PanelMenu', (menu) => !menu.hidden);
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      const choose = async (id) => {
+        await page.click('#RichEdit1', { button: 'right' });
+        assert.ok(await menuShown());
+        await page.click(`#${id}`);
+        assert.ok(!(await menuShown()));
+      };
+      await page.click('#RichEdit1', { button: 'right' });
+      assert.deepStrictEqual(
+        await page.$$eval('#PanelMenu [role=menuitem]', (items) => items.map((item) => item.textContent)),
+        ['Kopier alt', 'Lagre som tekst …', 'Skriv ut …', 'Kopier lenke'],
+      );
+      assert.strictEqual(await focused(), 'CopyAll');
+      await page.keyboard.press('ArrowUp');
+      assert.strictEqual(await focused(), 'CopyLink');
+      await page.keyboard.press('Escape');
+      assert.ok(!(await menuShown()));
+      assert.strictEqual(await focused(), 'RichEdit1');
+
+      const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+      await choose('CopyAll');
+      assert.strictEqual(await clipboard(), panel);
+      await choose('CopyLink');
+      const link = `${address}#x=(2%C2%B73)+(1:4)&show-approximation=1&show-overview=1`;
+      assert.strictEqual(await clipboard(), link);
+      assert.strictEqual(await page.evaluate(() => location.href), link);
+
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'jelk-download-'));
+      const cdp = await browser.target().createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior',
+        { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+      const saved = new Promise((resolve) =>
+        cdp.on('Browser.downloadProgress', (progress) => progress.state === 'completed' && resolve()));
+      await choose('SaveAsText');
+      await saved;
+      const bytes = fs.readFileSync(path.join(folder, 'jelk.txt'));
+      assert.ok(bytes.equals(Buffer.from(RunCli(equation, options).out, 'utf8')));
+      fs.rmSync(folder, { recursive: true });
+      await cdp.detach();
+
+      await page.evaluate(() => (window.print = () => (document.body.dataset.printed = 'yes')));
+      await choose('PrintPanel');
+      assert.strictEqual(await page.$eval('body', (body) => body.dataset.printed), 'yes');
+    });
+
+    await t.test('printed, a long solution keeps every line, wrapped, and no controls', async () => {
+      const equation = 'x=12345678·87654321';
+      await solveBy(() => page.evaluate((hash) => (location.hash = hash),
+        `#${equation}&show-overview=1`));
+      await expectPanelIsCli(equation, { 'show-overview': '1' });
+      const lines = (await text('RichEdit1')).split('\n');
+      assert.ok(lines.length > 1000 && Math.max(...lines.map((line) => line.length)) > 1000);
+      const pdf = path.join(os.tmpdir(), `jelk-print-${process.pid}.pdf`);
+      await page.pdf({ path: pdf, format: 'A4' });
+      const printed = execFileSync(env('JELK_PDFTOTEXT'), ['-enc', 'UTF-8', pdf, '-'],
+        { encoding: 'utf8', maxBuffer: 1 << 30 });
+      fs.rmSync(pdf);
+      // Wrapping breaks lines anywhere: without the white space the printed
+      // text is the panel's, from its first line to its last.
+      const squeeze = (lines) => lines.join('').replace(/\s+/g, '');
+      assert.strictEqual(squeeze(printed.split('\n')), squeeze(lines));
+      assert.ok(printed.includes(lines.at(-1)));
     });
 
     await t.test('F1 and the link open the guide in the help view', async () => {
@@ -250,20 +364,19 @@ test('the page in Chromium', async (t) => {
       await client.detach();
     });
 
-    await t.test('once loaded, the page solves without the network', async () => {
+    await t.test('once loaded, the page solves without the network, links too', async () => {
       await page.setOfflineMode(true);
-      await page.reload({ waitUntil: 'load' });
+      await page.goto(address, { waitUntil: 'load' });
       await setEquation('x=5-7');
       await solveBy(() => page.click('#Button1'));
       await expectPanelIsCli('x=5-7');
       assert.ok(await page.evaluate(async () => (await fetch('veiledning.html')).ok),
         'the guide is kept for use without the network');
+      await withLink('#x=22:7&final-places=5',
+        ({ expectPanelIsCli: expectCli }) => expectCli('x=22:7', { 'final-places': '5' }),
+        { offline: true });
       await page.setOfflineMode(false);
     });
 
     assert.deepStrictEqual(errors, []);
-  } finally {
-    await browser.close();
-    server.kill();
-  }
-});
+  }));

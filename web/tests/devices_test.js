@@ -1,0 +1,187 @@
+// The page on a phone (touch), a tablet upright and a desktop: no sideways
+// scrolling, every control in reach and at least its target size (44 px on a
+// touch screen; elsewhere 24 px, or spaced so that a 24 px box centred on it
+// touches no other control), text of 16 px on a phone, a solve, axe-core
+// without violations in every state, and a screenshot of each beside the
+// window-sized one (chromium.js has the environment).
+'use strict';
+
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+const { env, WithChromium, Drive } = require('./chromium.js');
+
+const kAxe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+const kDevices = [
+  { name: 'phone', width: 390, height: 844, touch: true },
+  { name: 'narrow-phone', width: 320, height: 568, touch: true },
+  { name: 'tablet', width: 768, height: 1024, touch: false },
+  { name: 'desktop', width: 1280, height: 800, touch: false },
+];
+
+// Every control that a pointer can use, as its box on the screen: a check box
+// with its label, fields that are enabled, buttons, menu entries, links. At
+// the window's layout the guide's link stands below the window.
+function Targets(page) {
+  return page.$$eval('button, input, [role=menuitem], a[href]', (controls) =>
+    controls
+      .filter((control) => !control.disabled)
+      .map((control) => {
+        const target = control.type === 'checkbox' ? control.closest('label') : control;
+        const { left, top, right, bottom, width, height } = target.getBoundingClientRect();
+        const belowWindow = control.closest('#HelpLinks') !== null;
+        return { name: control.id || control.textContent, belowWindow, left, top, right, bottom,
+          width, height };
+      })
+      .filter((box) => box.width > 0 && box.height > 0));
+}
+
+// The targets smaller than size; with spacing, only those whose 24 px box
+// centred on them also touches another target.
+function TooSmall(targets, size, spacing) {
+  const overlaps = (a, b) =>
+    a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  return targets
+    .filter((target) => target.width < size || target.height < size)
+    .filter((target) => {
+      if (!spacing) return true;
+      const x = (target.left + target.right) / 2;
+      const y = (target.top + target.bottom) / 2;
+      const box = { left: x - 12, right: x + 12, top: y - 12, bottom: y + 12 };
+      return targets.some((other) => other !== target && overlaps(box, other));
+    })
+    .map((target) => `${target.name} ${target.width}x${target.height}`);
+}
+
+async function ExpectTargetsFit(page, device, { wholeHeight }) {
+  const targets = await Targets(page);
+  assert.deepStrictEqual(TooSmall(targets, device.touch ? 44 : 24, !device.touch), [], device.name);
+  const windowLayout = device.width >= 851 && !device.touch;
+  const outside = targets
+    .filter((box) => box.left < 0 || box.right > device.width ||
+      (wholeHeight && !(box.belowWindow && windowLayout) &&
+        (box.top < 0 || box.bottom > device.height)))
+    .map((box) => box.name);
+  assert.deepStrictEqual(outside, [], `${device.name}: outside the viewport`);
+  const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(wide <= device.width, `${device.name}: ${wide} px wide`);
+}
+
+// The texts on the page smaller than 16 px.
+function SmallTexts(page) {
+  return page.evaluate(() => {
+    const small = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const element = node.parentElement;
+      if (node.textContent.trim() === '' || element.closest('.unseen, template')) continue;
+      if (element.getClientRects().length === 0) continue;
+      if (parseFloat(getComputedStyle(element).fontSize) < 16) small.push(node.textContent.trim());
+    }
+    for (const field of document.querySelectorAll('input[type=text]')) {
+      if (parseFloat(getComputedStyle(field).fontSize) < 16) small.push(field.id);
+    }
+    return small;
+  });
+}
+
+async function AxeViolations(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(kAxe);
+  const { violations } = await page.evaluate(() =>
+    axe.run(document, { rules: { 'target-size': { enabled: true } }, resultTypes: ['violations'] }));
+  return violations.map(
+    (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
+}
+
+test('the page on phones, tablets and desktops', (t) =>
+  WithChromium(async ({ browser, address }) => {
+    for (const device of kDevices) {
+      await t.test(`${device.name}, ${device.width} x ${device.height}`, async () => {
+        const page = await browser.newPage();
+        await page.setViewport({
+          width: device.width,
+          height: device.height,
+          isMobile: device.touch,
+          hasTouch: device.touch,
+        });
+        const { errors, text, solveBy, setEquation, messageShown, expectPanelIsCli } = Drive(page);
+        const press = (selector) => (device.touch ? page.tap(selector) : page.click(selector));
+        const expectNoViolations = async (state) =>
+          assert.deepStrictEqual(await AxeViolations(page), [], `${device.name}, ${state}`);
+
+        await page.goto(address, { waitUntil: 'load' });
+        await page.waitForFunction(() => document.getElementById('Edit2').value !== '');
+        assert.strictEqual(
+          await page.evaluate(() => matchMedia('(pointer: coarse)').matches), device.touch);
+        assert.doesNotMatch(
+          await page.$eval('meta[name=viewport]', (meta) => meta.content),
+          /user-scalable|maximum-scale/);
+        await ExpectTargetsFit(page, device, { wholeHeight: true });
+        if (device.touch) assert.deepStrictEqual(await SmallTexts(page), [], device.name);
+        await expectNoViolations('fresh');
+
+        // A long solution: the panel fills the height left and scrolls inside
+        // itself both ways, while the page does not scroll sideways.
+        const equation = 'x=12345678·87654321';
+        await setEquation(equation);
+        await solveBy(() => press('#Button1'));
+        await expectPanelIsCli(equation);
+        const panel = await page.$eval('#RichEdit1', (element) => ({
+          bottom: element.getBoundingClientRect().bottom,
+          across: element.scrollWidth > element.clientWidth,
+          down: element.scrollHeight > element.clientHeight,
+        }));
+        assert.ok(panel.across && panel.down, `${device.name}: the panel scrolls`);
+        // Below it: the window's 10 px, or 8 px and the guide's link.
+        const below = device.width >= 851 && !device.touch ? 10 : 8 + 44;
+        assert.ok(Math.abs(panel.bottom - (device.height - below)) < 1, `${device.name}: panel`);
+        await ExpectTargetsFit(page, device, { wholeHeight: true });
+        await expectNoViolations('solved');
+        const screenshot = env('JELK_SCREENSHOT').replace(/\.png$/, `-${device.name}.png`);
+        await page.screenshot({ path: screenshot });
+
+        await press('#CheckBox13');
+        await ExpectTargetsFit(page, device, { wholeHeight: false });
+        if (device.touch) assert.deepStrictEqual(await SmallTexts(page), [], device.name);
+        await expectNoViolations('options shown');
+        await page.screenshot({ path: screenshot.replace(/\.png$/, '-options.png'), fullPage: true });
+        await press('#CheckBox13');
+
+        await setEquation('x=y');
+        await solveBy(() => press('#Button1'));
+        assert.ok(await messageShown());
+        await ExpectTargetsFit(page, device, { wholeHeight: true });
+        await expectNoViolations('message box');
+        await press('#MessageBoxOk');
+
+        await press('#Button20');
+        await ExpectTargetsFit(page, device, { wholeHeight: true });
+        await expectNoViolations('About');
+        await press('.about-close');
+
+        // The panel's menu by a long press on a touch screen, by the right
+        // button elsewhere.
+        if (device.touch) {
+          const box = await page.$eval('#RichEdit1', (element) => {
+            const { left, top } = element.getBoundingClientRect();
+            return { x: left + 40, y: top + 40 };
+          });
+          await page.touchscreen.touchStart(box.x, box.y);
+          await new Promise((resolve) => setTimeout(resolve, 800));
+          await page.touchscreen.touchEnd();
+        } else {
+          await page.click('#RichEdit1', { button: 'right' });
+        }
+        assert.ok(await page.$eval('#PanelMenu', (menu) => !menu.hidden), device.name);
+        await ExpectTargetsFit(page, device, { wholeHeight: true });
+        await expectNoViolations('menu');
+        await page.keyboard.press('Escape');
+
+        assert.ok((await text('RichEdit1')).length > 0);
+        assert.deepStrictEqual(errors, []);
+        await page.close();
+      });
+    }
+  }));
