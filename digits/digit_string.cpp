@@ -114,4 +114,27 @@ Text Bracketed(TextView signedNumber) {
   return group;
 }
 
+namespace {
+
+TextView Unsigned(TextView number) {
+  return !number.empty() && IsSign(number.front()) ? number.substr(1) : number;
+}
+
+}  // namespace
+
+bool IsZeroNumber(TextView number) {
+  return Unsigned(number).find_first_not_of(u"0.") == TextView::npos;
+}
+
+bool IsWholeNumber(TextView number) {
+  const TextView magnitude = Unsigned(number);
+  const std::size_t point = magnitude.find(u'.');
+  return point == TextView::npos || magnitude.find_first_not_of(u'0', point + 1) == TextView::npos;
+}
+
+bool IsEvenWholeNumber(TextView number) {
+  const TextView whole = Unsigned(number).substr(0, Unsigned(number).find(u'.'));
+  return IsWholeNumber(number) && !whole.empty() && SymbolValue(whole.back()) % 2 == 0;
+}
+
 }  // namespace jelk

@@ -24,6 +24,13 @@ enum class Comparison { kLess = -1, kEqual = 0, kGreater = 1 };
 Comparison Compare(const Text& a, const Text& b);
 Text CountDigits(const Text& bracketed);
 
+// What a number is, read from its digits (a sign is allowed in front): zero,
+// "-0.00" too; whole, with no fractional digit but zeros; and, when whole,
+// whether its last digit before the point is even.
+bool IsZeroNumber(TextView number);
+bool IsWholeNumber(TextView number);
+bool IsEvenWholeNumber(TextView number);
+
 // A signed number in group form, "(" after its sign and ")" at its end:
 // +12.5 becomes +(12.5).
 Text Bracketed(TextView signedNumber);

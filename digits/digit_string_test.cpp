@@ -59,5 +59,22 @@ TEST(Bracketed, SignedNumbersInGroupForm) {
   EXPECT_EQ(Bracketed(u""), u"()");
 }
 
+TEST(NumberKinds, ZeroWholeAndEven) {
+  struct Case {
+    const char16_t* number;
+    bool zero, whole, evenWhole;
+  };
+  const Case cases[] = {
+      {u"0", true, true, true},         {u"-0.00", true, true, true}, {u"+3", false, true, false},
+      {u"-5.000", false, true, false},  {u"12", false, true, true},   {u"2.5", false, false, false},
+      {u"+0.001", false, false, false}, {u"10.0", false, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsZeroNumber(c.number), c.zero) << ToUtf8(c.number);
+    EXPECT_EQ(IsWholeNumber(c.number), c.whole) << ToUtf8(c.number);
+    EXPECT_EQ(IsEvenWholeNumber(c.number), c.evenWhole) << ToUtf8(c.number);
+  }
+}
+
 }  // namespace
 }  // namespace jelk

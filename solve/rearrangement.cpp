@@ -1,11 +1,11 @@
 #include "solve/rearrangement.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
 #include <utility>
 
+#include "digits/digit_string.h"
 #include "digits/signs.h"
 #include "text/notation.h"
 
@@ -83,14 +83,7 @@ Text SummandsMoved(const PassMove& move, const Text& n) {
 
 // A product: the number side is divided by the product of the moved factors.
 Text FactorsMoved(const PassMove& move, const Text& n) {
-  Text factors;
-  for (std::size_t k = 0; k < move.children.size(); ++k) {
-    if (k == move.xChild) continue;
-    if (!factors.empty()) factors += u'·';
-    factors += move.children[k].group;
-  }
-  if (move.children.size() > 2) factors = u"(" + factors + u")";
-  return u"+(" + n + u":+" + factors + u")";
+  return u"+(" + n + u":+" + MovedFactors(move) + u")";
 }
 
 // A quotient, power or root of two children: the other child moves over with
@@ -138,9 +131,8 @@ struct Pass {
 bool IsOddWholeNumber(const Text& group) {
   const std::size_t close = group.size() - 1;
   if (group.size() < 4 || group.find_first_not_of(u"0123456789.", 2) != close) return false;
-  const std::size_t point = std::min(group.find(u'.'), close);
-  if (point < close && group.find_first_not_of(u'0', point + 1) != close) return false;
-  return (group[point - 1] - u'0') % 2 == 1;
+  const TextView number = TextView(group).substr(2, close - 2);
+  return IsWholeNumber(number) && !IsEvenWholeNumber(number);
 }
 
 // Whether -(g) may not be undone as (-g): a root is never negative, and
@@ -303,6 +295,16 @@ Rearrangement Refused(Refusal refusal) {
 }
 
 }  // namespace
+
+Text MovedFactors(const PassMove& move) {
+  Text factors;
+  for (std::size_t k = 0; k < move.children.size(); ++k) {
+    if (k == move.xChild) continue;
+    if (!factors.empty()) factors += u'·';
+    factors += move.children[k].group;
+  }
+  return move.children.size() > 2 ? u"(" + factors + u")" : factors;
+}
 
 Text NumberSideAfter(const PassMove& move, const Text& n) {
   if (move.kind == u'+') return SummandsMoved(move, n);

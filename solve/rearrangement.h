@@ -32,6 +32,10 @@ struct PassMove {
 // beside the x child moved over with the inverse operation, signs not merged.
 Text NumberSideAfter(const PassMove& move, const Text& n);
 
+// The factors beside the x child of a product: the one factor, or the factors
+// joined by "·" in parentheses.
+Text MovedFactors(const PassMove& move);
+
 // A number side with every run of signs before a "(" merged as the lines of
 // the rearrangement merge them (an operation after ")" stays).
 Text MergeSignRuns(const Text& side);

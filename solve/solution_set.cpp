@@ -4,38 +4,20 @@
 #include <utility>
 
 #include "digits/digit_string.h"
+#include "digits/signs.h"
 #include "division/result_forming.h"
 #include "options/option_table.h"
 
 namespace jelk {
 namespace {
 
-bool IsZeroValue(const Text& v) { return v.find_first_not_of(u"+-0.") == Text::npos; }
-
-bool IsNegativeValue(const Text& v) { return v.front() == u'-' && !IsZeroValue(v); }
-
-// The digits of a value without its sign, and where its fraction begins.
-TextView Magnitude(const Text& v) { return TextView(v).substr(IsOneOf(v.front(), u"+-") ? 1 : 0); }
-
-bool HasNoFraction(TextView magnitude) {
-  const std::size_t point = magnitude.find(u'.');
-  return point == TextView::npos || magnitude.find_first_not_of(u'0', point + 1) == TextView::npos;
-}
-
-TextView WholePart(TextView magnitude) { return magnitude.substr(0, magnitude.find(u'.')); }
-
-bool IsWhole(const Text& v) { return HasNoFraction(Magnitude(v)); }
-
-bool IsEvenWhole(const Text& v) {
-  const TextView whole = WholePart(Magnitude(v));
-  return IsWhole(v) && !whole.empty() && SymbolValue(whole.back()) % 2 == 0;
-}
+bool IsNegativeValue(const Text& v) { return v.front() == u'-' && !IsZeroNumber(v); }
 
 bool IsOne(const Text& v) {
-  if (v.front() == u'-') return false;
-  const TextView whole = WholePart(Magnitude(v));
+  if (v.front() == u'-' || !IsWholeNumber(v)) return false;
+  const TextView whole = TextView(v).substr(0, v.find(u'.')).substr(StartsWithSign(v) ? 1 : 0);
   const std::size_t first = whole.find_first_not_of(u'0');
-  return first != TextView::npos && whole.substr(first) == u"1" && IsWhole(v);
+  return first != TextView::npos && whole.substr(first) == u"1";
 }
 
 // The pass with its moved operand written as the value c: the number side it
@@ -137,18 +119,19 @@ SolutionSetReader::Outcome SolutionSetReader::MoveValue(
   Text c;
   if (!MovedValue(move, c)) return Outcome::kFailed;
   if (c == kNoResult) return Outcome::kNone;
-  const bool cIsZero = IsZeroValue(c);
+  const bool cIsZero = IsZeroNumber(c);
   const bool xDivided = move.kind == u':' && move.xChild == 0;
   // N is needed for a power, a root, and a zero beside x.
   if (move.kind == u'/' || move.kind == u'\\' || (cIsZero && !xDivided)) {
     Text n;
     if (!Collapse(side, n)) return Outcome::kFailed;
     if (n == kNoResult) return Outcome::kNone;
-    if (move.kind == u'·' && cIsZero) return IsZeroValue(n) ? Outcome::kEvery : Outcome::kNone;
+    if (move.kind == u'·' && cIsZero) return IsZeroNumber(n) ? Outcome::kEvery : Outcome::kNone;
     if (move.kind == u':' && cIsZero)
-      return IsZeroValue(n) ? Outcome::kEveryButZero : Outcome::kNone;
+      return IsZeroNumber(n) ? Outcome::kEveryButZero : Outcome::kNone;
     if (move.kind == u'\\' && (cIsZero || IsNegativeValue(n))) return Outcome::kNone;
-    if (move.kind == u'/' && IsNegativeValue(n) && (cIsZero || !IsWhole(c) || IsEvenWhole(c))) {
+    if (move.kind == u'/' && IsNegativeValue(n) &&
+        (cIsZero || !IsWholeNumber(c) || IsEvenWholeNumber(c))) {
       // The calculation takes this root of a negative number; it has no value.
       if (rootWithoutValue != nullptr) *rootWithoutValue = RootWithoutValue{n, c};
       return Outcome::kNone;
@@ -169,14 +152,14 @@ SolutionSetReader::Outcome SolutionSetReader::MoveEvery(const PassMove& move) {
   Text c;
   if (!MovedValue(move, c)) return Outcome::kFailed;
   if (c == kNoResult) return Outcome::kNone;
-  const bool cIsZero = IsZeroValue(c);
+  const bool cIsZero = IsZeroNumber(c);
   switch (move.kind) {
     case u':':
       if (move.xChild != 0) return Outcome::kEveryButZero;
       return cIsZero ? Outcome::kNone : Outcome::kEvery;
     case u'/':
-      if (cIsZero || (IsWhole(c) && !IsNegativeValue(c))) return Outcome::kEvery;
-      if (IsWhole(c)) return Outcome::kEveryButZero;
+      if (cIsZero || (IsWholeNumber(c) && !IsNegativeValue(c))) return Outcome::kEvery;
+      if (IsWholeNumber(c)) return Outcome::kEveryButZero;
       break;
     case u'\\':
       if (cIsZero) return Outcome::kNone;
@@ -231,13 +214,8 @@ bool SolutionSetReader::Evaluate(const Text& side, Text& value) {
 // quotient, power or root, the product of the other factors.
 bool SolutionSetReader::MovedValue(const PassMove& move, Text& value) {
   if (move.kind != u'·') return Evaluate(move.children[1 - move.xChild].group, value);
-  Text factors;
-  for (std::size_t k = 0; k < move.children.size(); ++k) {
-    if (k == move.xChild) continue;
-    if (!factors.empty()) factors += u'·';
-    factors += move.children[k].group;
-  }
-  return Evaluate(move.children.size() > 2 ? u"+(" + factors + u")" : factors, value);
+  const Text factors = MovedFactors(move);
+  return Evaluate(factors.front() == u'(' ? u"+" + factors : factors, value);
 }
 
 // Evaluates a number side and writes it as its value.
