@@ -51,15 +51,26 @@ function Serve() {
   });
 }
 
+// Starts headless Chromium with a profile of its own. The browser's own
+// omnibox popup, a page that it would otherwise load beside the tested one
+// at start, is left out.
+function LaunchChromium() {
+  return puppeteer.launch({
+    executablePath: env('JELK_CHROMIUM'),
+    headless: true,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup',
+    ],
+  });
+}
+
 // Runs body({browser, address}) with the page served and Chromium started,
 // and ends both whatever happens.
 async function WithChromium(body) {
   const { server, address } = await Serve();
-  const browser = await puppeteer.launch({
-    executablePath: env('JELK_CHROMIUM'),
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu'],
-  });
+  const browser = await LaunchChromium();
   try {
     await body({ browser, address });
   } finally {
@@ -109,4 +120,4 @@ function Drive(page) {
   return { errors, text, value, solveBy, firstSolve, setEquation, messageShown, expectPanelIsCli };
 }
 
-module.exports = { env, RunCli, WithChromium, Drive };
+module.exports = { env, RunCli, Serve, LaunchChromium, WithChromium, Drive };
