@@ -7,8 +7,13 @@ import { SetUpPanelMenu } from './panel_menu.js';
 
 const control = (name) => document.getElementById(name);
 
-// The worker that holds the module. A worker whose module failed is replaced.
+// The worker that holds the module: the one index.html started as the page
+// began to load. A worker whose module failed is replaced.
 let solver = null;
+// The module's code as index.html began to compile it, or compiled from its
+// bytes where that failed (a server that does not send it as
+// application/wasm); each worker is given it.
+let moduleCode = (globalThis.startedCode ?? Promise.reject()).catch(CompileModule);
 // The equation and options of the solve under way, and of the panel's lines.
 let request = null;
 let shown = null;
@@ -18,8 +23,8 @@ let shown = null;
 let optionRows = null;
 let pendingLink = '';
 
-function StartSolver() {
-  solver = new Worker('solve_worker.js');
+function StartSolver(worker = new Worker('solve_worker.js')) {
+  solver = worker;
   solver.onmessage = (event) => {
     if (event.data.table) {
       FillOptionsArea(event.data.table);
@@ -31,6 +36,29 @@ function StartSolver() {
     event.preventDefault();
     ShowOutcome({ kind: 'message', message: `Jelk kunne ikke regne: ${event.message}`, broken: true });
   };
+  SendCode(solver);
+  // Asked for, not sent unasked: a worker started early could otherwise send
+  // it before anyone listens.
+  solver.postMessage({ table: true });
+}
+
+function CompileModule() {
+  return fetch('jelk_module.wasm')
+    .then((response) => response.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes));
+}
+
+// Gives the worker the module's code, or why there is none; the next worker
+// then tries anew.
+function SendCode(worker) {
+  moduleCode ??= CompileModule();
+  moduleCode.then(
+    (code) => worker.postMessage({ code }),
+    (error) => {
+      moduleCode = null;
+      worker.postMessage({ failure: String(error) });
+    },
+  );
 }
 
 // The options area's headings, labels and defaults from the options table,
@@ -273,7 +301,7 @@ function Start() {
     announce: Announce,
     showMessage: ShowMessage,
   });
-  StartSolver();
+  StartSolver(globalThis.startedSolver);
   OpenLink(location.hash);
   addEventListener('hashchange', () => OpenLink(location.hash));
   // Installed, the page works without a network once it has been loaded.

@@ -1,18 +1,33 @@
-// Solves off the page's thread. The module loads once and sends the options
-// table; each message {equation, options} is answered with the outcome of
-// solve (binding.cpp).
+// Solves off the page's thread. The page sends the module's code compiled
+// ({code}, or {failure} with why it has none); the message {table} is
+// answered with the options table for the page's options area, and each
+// message {equation, options} with the outcome of solve (binding.cpp).
 'use strict';
 
 importScripts('jelk_module.js');
-const module = createJelk();
-// The options table first, for the page's options area.
-module.then((jelk) => postMessage({ table: jelk.optionTable() }));
+
+// The module instantiated from its compiled code.
+function Instantiate(code) {
+  return new Promise((resolve, reject) => {
+    createJelk({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(code, imports).then((instance) => receive(instance), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  });
+}
+
+let codeSent = null;
+const module = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(Instantiate);
 
 onmessage = async (event) => {
-  const { equation, options } = event.data;
+  const { code, failure, table, equation, options } = event.data;
+  if (code) return codeSent.resolve(code);
+  if (failure) return codeSent.reject(failure);
   try {
     const jelk = await module;
-    postMessage(jelk.solve(equation, options));
+    postMessage(table ? { table: jelk.optionTable() } : jelk.solve(equation, options));
   } catch (error) {
     // A module that trapped is not used again: the page starts a new worker.
     postMessage({ kind: 'message', message: `Jelk kunne ikke regne: ${error}`, broken: true });
