@@ -12,7 +12,6 @@ const kFiles = [
   'link.js',
   'panel_menu.js',
   'solve_worker.js',
-  'jelk_module.js',
   'jelk_module.wasm',
   'manifest.webmanifest',
   'jelk.svg',

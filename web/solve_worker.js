@@ -1,10 +1,9 @@
-// Solves off the page's thread. The page sends the module's code compiled
-// ({code}, or {failure} with why it has none); the message {table} is
-// answered with the options table for the page's options area, and each
-// message {equation, options} with the outcome of solve (binding.cpp).
-'use strict';
-
-importScripts('jelk_module.js');
+// Solves off the page's thread. The build puts the module's JavaScript
+// (jelk_module.js, which defines createJelk) ahead of this in the worker's
+// script. The page sends the module's code compiled ({code}, or {failure}
+// with why it has none); the message {table} is answered with the options
+// table for the page's options area, and each message {equation, options}
+// with the outcome of solve (binding.cpp).
 
 // The module instantiated from its compiled code.
 function Instantiate(code) {
@@ -19,14 +18,16 @@ function Instantiate(code) {
 }
 
 let codeSent = null;
-const module = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(Instantiate);
+const jelkModule = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(
+  Instantiate,
+);
 
 onmessage = async (event) => {
   const { code, failure, table, equation, options } = event.data;
   if (code) return codeSent.resolve(code);
   if (failure) return codeSent.reject(failure);
   try {
-    const jelk = await module;
+    const jelk = await jelkModule;
     postMessage(table ? { table: jelk.optionTable() } : jelk.solve(equation, options));
   } catch (error) {
     // A module that trapped is not used again: the page starts a new worker.
