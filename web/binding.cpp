@@ -40,14 +40,23 @@ const char* KindName(OptionKind kind) {
   return "base";
 }
 
+// A JavaScript string of UTF-8 text, decoded by TextDecoder straight from the
+// module's memory: embind's own conversion of a std::string walks it byte by
+// byte in JavaScript, twice, slow for a long panel's hundreds of kilobytes.
+val JsString(const std::string& utf8) {
+  const val decoder = val::global("TextDecoder").new_();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  return decoder.call<val>("decode", val(emscripten::typed_memory_view(utf8.size(), bytes)));
+}
+
 // The panel's text: its lines joined by line breaks.
-std::string PanelText(const std::vector<Text>& lines) {
+val PanelText(const std::vector<Text>& lines) {
   std::string text;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (k > 0) text += '\n';
     text += ToUtf8(lines[k]);
   }
-  return text;
+  return JsString(text);
 }
 
 // The options by jelk-cli's names; an unknown name throws an Error.
