@@ -5,9 +5,13 @@ set(JELK_BUILD_WINDOW OFF CACHE BOOL "Build the Qt window Jelk" FORCE)
 set(JELK_BUILD_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
 set(JELK_BUILD_FUZZ OFF CACHE BOOL "Build the fuzz targets (clang only)" FORCE)
 
-# -O2 solves as fast as -O3 here with a .wasm 7% smaller; -Os halves the .wasm
-# but solves about four times slower.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# At -O1 a fresh module's first solve of a short equation (the page's first)
+# takes two thirds of the time it takes at -O2, and long products are solved
+# as fast. Linked at -O2 or above, or with -Os or -Oz, the module goes through
+# wasm-opt, which makes it 3 to 10% smaller but its first solves slower, and
+# on a busy machine its later ones too; compiled at -O2 the .wasm is 10%
+# larger. -Os halves the .wasm but solves about four times slower.
+set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
 
 # The budget's end leaves a solve as an exception: WebAssembly's own
 # exceptions carry it, smaller and faster than emulated ones. Without them the
