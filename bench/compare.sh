@@ -2,20 +2,27 @@
 # Measures whole jelk-cli runs side by side with the tools a user would pick
 # instead, in one run, and prints each ratio of medians with its target:
 # bc for the bare numbers (lines hidden), cat of the same bytes for worked
-# solutions, and the same solve without the overview. Beside the ratio of
-# wall times it prints the ratio of CPU times (user and system), which a busy
-# machine disturbs less. Ends with the solves per second of a classroom set of
-# typical equations, and the machine with its load. Usage: bench/compare.sh [RUNS]
+# solutions, and the same solve without the overview; and the page's module
+# against the native jelk-cli on a worked product. Beside the ratio of wall
+# times it prints the ratio of CPU times (user and system), which a busy
+# machine disturbs less. Then the peak memory of a long worked product,
+# natively and under Node, the page's time from load to its first solve in
+# headless Chromium, the solves per second of a classroom set of typical
+# equations, and the machine with its load. Usage: bench/compare.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source ./scripts/common.sh
 
 runs="${1:-5}"
 {
-  jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" bc hyperfine python3
+  jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" "${JELK_WEB_PACKAGES[@]}" \
+    "${JELK_WEB_TEST_PACKAGES[@]}" bc hyperfine python3 time
+  command -v npm > /dev/null || jelk_install_packages npm
   jelk_build default
+  jelk_build web jelk_site jelk-cli browser_test_modules
 } >&2
 cli="$PWD/$JELK_BUILD_DIR/cli/jelk-cli"
+web="$PWD/$JELK_WEB_BUILD_DIR"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -99,6 +106,32 @@ compare "x=999999999999·999999999999, both show flags (vs cat)" "<= 3" cat -- \
 compare "x=1:7, 200 places with the trail (vs cat)" "<= 3" cat -- "${hidden[@]}" "${seven[@]}" \
   --show-approximation 1 x=1:7
 
+# The page's module under Node against the native jelk-cli, the 8-digit
+# worked product with the default options (about 640 KB of lines): the first
+# solve of a fresh module, as a page's first, and the later ones. Each run of
+# bench/module_time.js gives one first solve and the median of five later.
+eight='x=12345678·87654321'
+native="$(median native "$cli" "$eight")"
+for k in $(seq "$runs"); do
+  node bench/module_time.js "$web/web/module/jelk_module.js" "$eight" 5
+done > "$work/module.tsv"
+awk -F'\t' -v native="$native" -v eight="$eight" '
+  function median(column,   sorted, n, k, j, t) {
+    n = 0
+    for (k = 1; k <= NR; k++) sorted[++n] = values[k, column]
+    for (k = 2; k <= n; k++) for (j = k; j > 1 && sorted[j - 1] > sorted[j]; j--) {
+      t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
+    }
+    return sorted[int((n + 1) / 2)]
+  }
+  { for (k = 1; k <= NF; k++) values[NR, k] = $k }
+  END {
+    printf "%s, the module: first solve (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(1),
+      median(2), native
+    printf "%s, the module: later solves (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(3),
+      median(4), native
+  }' "$work/module.tsv" >> "$results"
+
 printf '%-56s %9s %9s %7s %9s %9s %7s  %s\n' case jelk peer ratio "jelk cpu" "peer cpu" \
   "cpu" target
 while IFS=$'\t' read -r case jelk jelkCpu peer peerCpu target; do
@@ -106,6 +139,38 @@ while IFS=$'\t' read -r case jelk jelkCpu peer peerCpu target; do
     'BEGIN { printf "%-56s %8.4fs %8.4fs %6.2fx %8.4fs %8.4fs %6.2fx  %s\n", c, j, p, j / p,
              jc, pc, jc / pc, t }'
 done < "$results"
+
+# Peak resident memory of the 16-digit worked product, natively and through
+# the jelk-cli compiled to WebAssembly under Node, beside its output; and the
+# memory of the page's module after the same solve.
+sixteen='x=9999999999999999·9999999999999999'
+peak_mb() {
+  /usr/bin/time -f %M -o "$work/peak.txt" "$@" > "$work/peak.out" 2> /dev/null || true
+  awk '{ printf "%.1f", $1 / 1024 }' "$work/peak.txt"
+}
+native_peak="$(peak_mb "$cli" "$sixteen")"
+output_bytes="$(wc -c < "$work/peak.out")"
+node_peak="$(peak_mb node --no-experimental-fetch "$web/cli/jelk-cli.js" "$sixteen")"
+node_alone="$(peak_mb node -e 0)"
+module_memory="$(node bench/module_time.js "$web/web/module/jelk_module.js" "$sixteen" 0 |
+  cut -f5)"
+awk -v case="$sixteen" -v out="$output_bytes" -v native="$native_peak" -v node="$node_peak" \
+  -v alone="$node_alone" -v module="$module_memory" 'BEGIN {
+  mb = 1024 * 1024
+  printf "peak memory, %s: output %.1f MB, target <= 2 x output + 16 MB = %.1f MB\n", case,
+    out / mb, 2 * out / mb + 16
+  printf "  native jelk-cli %9.1f MB\n", native
+  printf "  jelk-cli under Node %5.1f MB (Node alone %.1f MB)\n", node, alone
+  printf "  the page'"'"'s module: its memory after the solve %.1f MB\n", module / mb
+}'
+
+# The page in headless Chromium on 127.0.0.1: from navigation start to the
+# first solve's panel, each load in a fresh profile.
+page_time="$(NODE_PATH="$web/web/browser_test/node_modules" JELK_SITE="$web/web/site" \
+  JELK_CHROMIUM="$(command -v chromium)" JELK_PYTHON="$(command -v python3)" \
+  node bench/page_load.js 7 | sed -n 's/^median //p')"
+printf 'the page: load to the first solve of x+3=5, median of 7 loads: %s ms (target <= 400 ms)\n' \
+  "$page_time"
 
 # The classroom set, a hundred times over, through one process.
 classroom=('x+3=5' '2·x=8' 'x-7=12' '(3·x)+4=19' 'x:4=2.5' '5·(x-2)=15' 'x/2=49' 'x\2=3'
