@@ -13,7 +13,7 @@ let solver = null;
 // The module's code as index.html began to compile it, or compiled from its
 // bytes where that failed (a server that does not send it as
 // application/wasm); each worker is given it.
-let moduleCode = (globalThis.startedCode ?? Promise.reject()).catch(CompileModule);
+let moduleCode = Promise.resolve(globalThis.startedCode).then((code) => code ?? CompileModule());
 // The equation and options of the solve under way, and of the panel's lines.
 let request = null;
 let shown = null;

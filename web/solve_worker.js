@@ -30,6 +30,9 @@ onmessage = async (event) => {
     const jelk = await jelkModule;
     postMessage(table ? { table: jelk.optionTable() } : jelk.solve(equation, options));
   } catch (error) {
+    // Only a solve tells of a failure, so that a new worker's asking for the
+    // table cannot fail into another new worker, and so on.
+    if (table) return;
     // A module that trapped is not used again: the page starts a new worker.
     postMessage({ kind: 'message', message: `Jelk kunne ikke regne: ${error}`, broken: true });
     close();
