@@ -159,17 +159,10 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
     shown.message = QString::fromStdU16String(outcome.message);
     return shown;
   }
-  const std::vector<Text>& lines = outcome.lines;
-  std::size_t size = 0;
-  for (const Text& line : lines) size += line.size() + 1;
-  Text text;
-  text.reserve(size);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) text += u'\n';
-    text += lines[k];
-  }
+  // The panel's text without the line end after its last line.
+  const std::string_view text(outcome.text);
   shown.hasLines = true;
-  shown.panelText = QString::fromStdU16String(text);
+  shown.panelText = QString::fromUtf8(text.substr(0, text.empty() ? 0 : text.size() - 1));
   return shown;
 }
 

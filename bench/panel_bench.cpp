@@ -16,7 +16,7 @@ constexpr int kPanelLines = 100'000;
 // The lines of a worked product, repeated up to the panel's line count.
 QString HundredThousandLines() {
   const SolveOutcome outcome = SolveEquation(u"x=12345678\u00B787654321", SolveOptions());
-  const std::vector<Text>& lines = outcome.lines;
+  const std::vector<Text> lines = outcome.Lines();
   QString text;
   for (int k = 0; k < kPanelLines; ++k) {
     if (k > 0) text += u'\n';

@@ -80,49 +80,6 @@ bool DropPlusBeforeParenthesis(Scan& scanned) {
   return removed;
 }
 
-constexpr TextView kEveryNumberBut = u"+(x)=Alle tall utenom ";
-
-// +(x)=Alle tall utenom -(2.000). is x=Alle tall utenom -2.000.: the number
-// written as x=-(2.000) would be.
-Text ShowEveryNumberBut(const Text& line) {
-  const TextView number =
-      TextView(line).substr(kEveryNumberBut.size(), line.size() - kEveryNumberBut.size() - 1);
-  const Text shown = DisplayForm(u"+(x)=" + Text(number));
-  return u"x=Alle tall utenom " + shown.substr(shown.find(u'=') + 1) + u".";
-}
-
-// The rewrite of one raw line for the panel; a line that ends with "=" is
-// completed with a right side for the rewriting and loses it again after.
-Text ShowLine(Text line) {
-  if (line.size() <= 1 || !IsOneOf(line.front(), u"+-(")) return line;
-  if (line.starts_with(kEveryNumberBut) && line.back() == u'.') return ShowEveryNumberBut(line);
-  if (line.back() != u'=') return DisplayForm(std::move(line));
-  line += u"+(0)";
-  Text shown = DisplayForm(std::move(line));
-  if (!shown.empty()) shown.pop_back();
-  return shown;
-}
-
-// Drops a line that is the next line with one more character at its end; the
-// line that moves up is not compared again.
-std::vector<Text> DropLinesWithOneCharacterMore(std::vector<Text> lines) {
-  std::vector<Text> kept;
-  kept.reserve(lines.size());
-  std::size_t k = 0;
-  while (k < lines.size()) {
-    const Text& line = lines[k];
-    if (k + 1 < lines.size() && line.size() > 1 &&
-        TextView(line).substr(0, line.size() - 1) == lines[k + 1]) {
-      kept.push_back(std::move(lines[k + 1]));
-      k += 2;
-    } else {
-      kept.push_back(std::move(lines[k]));
-      k += 1;
-    }
-  }
-  return kept;
-}
-
 }  // namespace
 
 Text DropOptionalPlus(Text t) {
@@ -215,16 +172,5 @@ Text DropOptionalParentheses(Text t) {
 }
 
 Text DisplayForm(Text line) { return DropOptionalParentheses(DropOptionalPlus(std::move(line))); }
-
-std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, bool keepOptionalSigns,
-                                  WorkBudget* budget) {
-  if (keepOptionalSigns) return rawLines;
-  for (Text& line : rawLines) {
-    Spend(budget, line.size());
-    line = ShowLine(std::move(line));
-  }
-  rawLines.erase(std::unique(rawLines.begin(), rawLines.end()), rawLines.end());
-  return DropLinesWithOneCharacterMore(std::move(rawLines));
-}
 
 }  // namespace jelk

@@ -1,11 +1,8 @@
 // The display form: a working-form line written the ordinary way, without its
-// optional signs and parentheses, and the lines the output panel shows.
+// optional signs and parentheses.
 #pragma once
 
-#include <vector>
-
 #include "text/text.h"
-#include "text/work_budget.h"
 
 namespace jelk {
 
@@ -15,13 +12,5 @@ Text DropOptionalPlus(Text t);
 Text DropOptionalParentheses(Text t);
 // DisplayForm(+(+(x)++(3))=+(5)) is x+3=5.
 Text DisplayForm(Text line);
-
-// The lines the panel shows for the raw output lines: the raw lines themselves
-// when keepOptionalSigns is on; otherwise every working-form line in display
-// form, repeated lines merged, and a line dropped that is only the next line
-// with one more character (2.000= above 2.000). The budget, when given, counts
-// the characters of every line the passes read.
-std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, bool keepOptionalSigns,
-                                  WorkBudget* budget = nullptr);
 
 }  // namespace jelk

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "messages/refusal.h"
@@ -23,10 +24,13 @@ struct SolveOutcome {
   // and the refusal it is.
   Text message;
   Refusal refusal = Refusal::kNone;
-  // The lines the output panel shows (kLines): their display form with the
-  // repetitive lines removed, or the raw working-form lines when the option
-  // keepOptionalSigns is "1".
-  std::vector<Text> lines;
+  // The lines the output panel shows (kLines), in UTF-8, each followed by
+  // "\n": their display form with the repetitive lines removed, or the raw
+  // working-form lines when the option keepOptionalSigns is "1".
+  std::string text;
+
+  // The lines of text, one by one.
+  std::vector<Text> Lines() const;
 
   static SolveOutcome Refused(Refusal refusal, Kind kind = Kind::kMessage);
 };

@@ -7,7 +7,7 @@
 namespace jelk {
 
 StepResult AddStep(StepTask task) {
-  StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
+  StepFrame frame(task);
   // A digit symbol that has reached the base is carried; a decimal count
   // never is. Below a base of two a carry would never end.
   const int baseValue = frame.BaseValue();

@@ -170,9 +170,10 @@ GroupEnd EvaluateGroups(Text& side, GroupWork& work) {
 }
 
 StepResult RunOperationStep(const NormalisedOperation& n, const Text& base, bool showPlace,
-                            bool showTally, WorkBudget* budget) {
+                            bool showTally, WorkBudget* budget, LineSink* sink) {
   return RunStep(
-      StepTask{n.first, n.second, {}, n.operation, n.sign, base, showPlace, showTally, budget},
+      StepTask{
+          n.first, n.second, {}, n.operation, n.sign, base, showPlace, showTally, budget, sink},
       [&] { return OperandRows(n.first, n.second, base, budget); });
 }
 

@@ -218,7 +218,7 @@ void Multiplication::SplitAndMerge() {
 }  // namespace
 
 StepResult MultiplyStep(StepTask task) {
-  StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
+  StepFrame frame(task);
   const std::size_t firstCount = OperandDigitCount(task.first);
   Multiplication multiplication(frame, std::move(task.rows), firstCount);
   if (frame.ShowPlace()) {

@@ -36,26 +36,28 @@ std::size_t OperandDigitCount(const Text& operand) {
   return ReadDecimal(CountDigits(bracketed), count) ? static_cast<std::size_t>(count) : 0;
 }
 
-StepFrame::StepFrame(const Text& sign, const Text& base, bool showPlace, bool showTally,
-                     WorkBudget* budget)
-    : sign_(sign),
-      base_(base),
-      baseValue_(base.size() == 1 ? SymbolValue(base[0]) : -1),
-      showPlace_(showPlace),
-      showTally_(showTally),
-      budget_(budget) {}
+StepFrame::StepFrame(const StepTask& task)
+    : sign_(task.sign),
+      base_(task.base),
+      baseValue_(task.base.size() == 1 ? SymbolValue(task.base[0]) : -1),
+      showPlace_(task.showPlace),
+      showTally_(task.showTally),
+      budget_(task.budget),
+      sink_(task.sink != nullptr ? *task.sink : lines_) {}
 
 Text& StepFrame::OpenLine(std::size_t expectedLength) {
   Spend(budget_, expectedLength);
   prepaid_ = expectedLength;
-  return lines_.emplace_back(sign_);
+  line_ = sign_;
+  return line_;
 }
 
 void StepFrame::CloseLine() {
-  lines_.back() += u'=';
-  const std::size_t length = lines_.back().size() + 1;
+  line_ += u'=';
+  const std::size_t length = line_.size() + 1;
   if (length > prepaid_) Spend(budget_, length - prepaid_);
   prepaid_ = 0;
+  sink_.Write(line_);
 }
 
 void StepFrame::WriteRowLine(const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip,
@@ -87,7 +89,7 @@ void StepFrame::WriteListLine(const std::vector<PlaceRow>& rows) {
 }
 
 Text StepFrame::Tally(const Text& a, const Text& op, const Text& b, bool show, TallyCount count) {
-  return RunTally(a, op, b, count, show, lines_, budget_);
+  return RunTally(a, op, b, count, show, sink_, budget_);
 }
 
 void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation,

@@ -100,13 +100,13 @@ TEST(Tally, CountsStrokesBeforeBuildingThem) {
   EXPECT_THROW(Tally(u"+1", u"+", u"+4000000000", TallyCount::kDigit, &budget), WorkBudgetExceeded);
 }
 
-TEST(RunTally, AppendsTheLinesOnlyWhenShown) {
-  std::vector<Text> lines{u"x"};
+TEST(RunTally, WritesTheLinesOnlyWhenShown) {
+  LineList lines;
   EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, false, lines, nullptr), u"+8");
-  EXPECT_EQ(lines, std::vector<Text>{u"x"});
+  EXPECT_TRUE(lines.lines.empty());
   EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, true, lines, nullptr), u"+8");
-  EXPECT_EQ(lines, (std::vector<Text>{u"x", u"", u"+(+(5)++(3))=", u"+(+(IIIII)++(III))=",
-                                      u"++(IIIIIIII)=", u"++(8)=", u"+(8)", u""}));
+  EXPECT_EQ(lines.lines, (std::vector<Text>{u"", u"+(+(5)++(3))=", u"+(+(IIIII)++(III))=",
+                                            u"++(IIIIIIII)=", u"++(8)=", u"+(8)", u""}));
 }
 
 }  // namespace

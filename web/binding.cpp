@@ -40,16 +40,6 @@ const char* KindName(OptionKind kind) {
   return "base";
 }
 
-// The panel's text: its lines joined by line breaks.
-std::string PanelText(const std::vector<Text>& lines) {
-  std::string text;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) text += '\n';
-    text += ToUtf8(lines[k]);
-  }
-  return text;
-}
-
 // The options by jelk-cli's names; an unknown name throws an Error.
 SolveOptions ReadOptions(const val& given) {
   SolveOptions options;
@@ -68,11 +58,13 @@ SolveOptions ReadOptions(const val& given) {
 // {kind: "message" or "stop", message} with the text for the "Feilmelding"
 // box.
 val Solve(const std::string& equation, const val& options) {
-  const SolveOutcome outcome = SolveEquation(FromUtf8(equation), ReadOptions(options));
+  SolveOutcome outcome = SolveEquation(FromUtf8(equation), ReadOptions(options));
   val result = val::object();
   result.set("kind", std::string(KindName(outcome.kind)));
   if (outcome.kind == SolveOutcome::Kind::kLines) {
-    result.set("text", PanelText(outcome.lines));
+    // The panel's text: its lines joined by line breaks.
+    if (!outcome.text.empty()) outcome.text.pop_back();
+    result.set("text", val(outcome.text));
   } else {
     result.set("message", ToUtf8(outcome.message));
   }

@@ -1,0 +1,77 @@
+#include "solve/panel_writer.h"
+
+#include <utility>
+
+#include "solve/display_form.h"
+
+namespace jelk {
+namespace {
+
+constexpr TextView kEveryNumberBut = u"+(x)=Alle tall utenom ";
+
+// +(x)=Alle tall utenom -(2.000). is x=Alle tall utenom -2.000.: the number
+// written as x=-(2.000) would be.
+Text ShowEveryNumberBut(TextView line) {
+  const TextView number =
+      line.substr(kEveryNumberBut.size(), line.size() - kEveryNumberBut.size() - 1);
+  const Text shown = DisplayForm(u"+(x)=" + Text(number));
+  return u"x=Alle tall utenom " + shown.substr(shown.find(u'=') + 1) + u".";
+}
+
+// The rewrite of one raw line for the panel, into shown (whose storage is
+// reused); a line that ends with "=" is completed with a right side for the
+// rewriting and loses it again after.
+void ShowLine(TextView line, Text& shown) {
+  if (line.size() <= 1 || !IsOneOf(line.front(), u"+-(")) {
+    shown.assign(line);
+  } else if (line.starts_with(kEveryNumberBut) && line.back() == u'.') {
+    shown = ShowEveryNumberBut(line);
+  } else if (line.back() != u'=') {
+    shown.assign(line);
+    shown = DisplayForm(std::move(shown));
+  } else {
+    shown.assign(line);
+    shown += u"+(0)";
+    shown = DisplayForm(std::move(shown));
+    if (!shown.empty()) shown.pop_back();
+  }
+}
+
+}  // namespace
+
+void PanelWriter::Write(TextView raw) {
+  if (keepOptionalSigns_) {
+    Emit(raw);
+    return;
+  }
+  read_ += raw.size();
+  ShowLine(raw, incoming_);
+  Take();
+}
+
+void PanelWriter::Take() {
+  if (havePrevious_ && incoming_ == previous_) return;
+  if (pending_ && previous_.size() > 1 &&
+      TextView(previous_).substr(0, previous_.size() - 1) == incoming_) {
+    Emit(incoming_);  // the line with one more character goes
+    pending_ = false;
+  } else {
+    if (pending_) Emit(previous_);
+    pending_ = true;
+  }
+  std::swap(previous_, incoming_);
+  havePrevious_ = true;
+}
+
+void PanelWriter::Emit(TextView line) {
+  AppendUtf8(text_, line);
+  text_ += '\n';
+}
+
+std::string PanelWriter::Finish() && {
+  if (pending_) Emit(previous_);
+  pending_ = false;
+  return std::move(text_);
+}
+
+}  // namespace jelk

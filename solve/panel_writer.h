@@ -1,0 +1,45 @@
+// The output panel's text, built as the raw lines are written, so that a
+// solve never holds its raw lines: each line is rewritten for the panel and
+// stored in UTF-8 at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "text/line_sink.h"
+#include "text/text.h"
+
+namespace jelk {
+
+// With keepOptionalSigns the panel shows the raw lines themselves. Otherwise
+// every working-form line is shown in display form, repeated lines are merged,
+// and a line is dropped that is only the next line with one more character
+// (2.000= above 2.000); the one line that a drop moves up is not compared
+// again.
+class PanelWriter final : public LineSink {
+ public:
+  explicit PanelWriter(bool keepOptionalSigns) : keepOptionalSigns_(keepOptionalSigns) {}
+
+  void Write(TextView raw) override;
+
+  // The characters of the raw lines that the display form read: the solve
+  // spends them on its budget once it knows that the lines will be shown.
+  std::uint64_t CharactersRead() const { return read_; }
+
+  // The panel's lines in UTF-8, each followed by "\n".
+  std::string Finish() &&;
+
+ private:
+  void Take();
+  void Emit(TextView line);
+
+  const bool keepOptionalSigns_;
+  std::uint64_t read_ = 0;
+  Text incoming_;  // the line being taken, in display form
+  Text previous_;  // the last line taken; not yet in the text while pending_
+  bool havePrevious_ = false;
+  bool pending_ = false;
+  std::string text_;
+};
+
+}  // namespace jelk
