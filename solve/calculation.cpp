@@ -83,11 +83,18 @@ class Calculator : public GroupWork {
 
   // A line is spent and then held back until the next one comes: the last
   // line loses its "=" when the calculation ends.
-  void Put(TextView line) {
+  void Put(TextView line) { Hold(line, line.size(), false); }
+  void Hold(TextView line, std::size_t rawLength, bool shown) {
     if (!writes_) return;
-    Spend(budget_, line.size() + 1);
-    if (holding_) out_.Write(held_);
+    Spend(budget_, rawLength + 1);
+    if (holding_ && heldShown_) {
+      out_.WriteShown(held_, heldRawLength_);
+    } else if (holding_) {
+      out_.Write(held_);
+    }
     held_.assign(line);
+    heldRawLength_ = rawLength;
+    heldShown_ = shown;
     holding_ = true;
   }
   void WriteAll(const std::vector<Text>& lines) {
@@ -98,6 +105,12 @@ class Calculator : public GroupWork {
    public:
     explicit StepLines(Calculator& calculator) : calculator_(calculator) {}
     void Write(TextView line) override { calculator_.Put(line); }
+    bool TakesShown() const override {
+      return calculator_.writes_ && calculator_.out_.TakesShown();
+    }
+    void WriteShown(TextView shown, std::size_t rawLength) override {
+      calculator_.Hold(shown, rawLength, true);
+    }
 
    private:
     Calculator& calculator_;
@@ -130,6 +143,8 @@ class Calculator : public GroupWork {
   LineSink& out_;
   StepLines stepLines_;
   Text held_;
+  std::size_t heldRawLength_ = 0;
+  bool heldShown_ = false;  // held_ is in display form
   bool holding_ = false;
   Calculation result_;
 };
@@ -152,7 +167,9 @@ Calculation Calculator::Evaluate(const Text& lastLine) {
     result_.count = 0;
     return std::move(result_);
   }
-  held_.pop_back();  // the last line loses its "="
+  // The last line is the value of x, which the calculation writes itself
+  // (raw); it loses its "=".
+  held_.pop_back();
   result_.resultLine = xSide + u"=" + held_;
   out_.Write(held_);
   result_.lines = std::move(collected_.lines);

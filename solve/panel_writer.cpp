@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "solve/display_form.h"
+#include "text/display_form.h"
 
 namespace jelk {
 namespace {
@@ -46,6 +46,12 @@ void PanelWriter::Write(TextView raw) {
   }
   read_ += raw.size();
   ShowLine(raw, incoming_);
+  Take();
+}
+
+void PanelWriter::WriteShown(TextView shown, std::size_t rawLength) {
+  read_ += rawLength;
+  incoming_.assign(shown);
   Take();
 }
 

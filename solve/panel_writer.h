@@ -21,6 +21,8 @@ class PanelWriter final : public LineSink {
   explicit PanelWriter(bool keepOptionalSigns) : keepOptionalSigns_(keepOptionalSigns) {}
 
   void Write(TextView raw) override;
+  bool TakesShown() const override { return !keepOptionalSigns_; }
+  void WriteShown(TextView shown, std::size_t rawLength) override;
 
   // The characters of the raw lines that the display form read: the solve
   // spends them on its budget once it knows that the lines will be shown.

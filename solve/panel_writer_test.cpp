@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+
+#include "steps/operation_steps.h"
 #include "testing/x_plus_three_example.h"
 
 namespace jelk {
 namespace {
+
+constexpr std::uint64_t kUnlimited = 1'000'000'000;
 
 // The panel's text of the raw lines, one line each.
 std::vector<Text> Shown(const std::vector<Text>& raw, bool keepOptionalSigns) {
@@ -62,6 +69,69 @@ TEST(PanelWriter, RepeatsAndLinesWithOneCharacterMore) {
 TEST(PanelWriter, EveryNumberButOneIsWrittenAsAResult) {
   EXPECT_EQ(Shown({u"+(x)=Alle tall utenom -(2.000)."}, false),
             std::vector<Text>{u"x=Alle tall utenom -2.000."});
+}
+
+// A sink that takes every line raw, so that the panel rewrites each one.
+class RawOnly final : public LineSink {
+ public:
+  explicit RawOnly(PanelWriter& panel) : panel_(panel) {}
+  void Write(TextView line) override { panel_.Write(line); }
+
+ private:
+  PanelWriter& panel_;
+};
+
+// A magnitude of up to five digits, with up to two fractional ones.
+Text RandomOperand(std::mt19937& random) {
+  Text digits = u"+" + DecimalText(std::uniform_int_distribution<long long>(0, 99999)(random));
+  if (random() % 3 == 0) digits += u"." + DecimalText(random() % 100);
+  return digits;
+}
+
+// The steps write their lines of terms in display form at once where the
+// panel shows them so; the panel must get the very lines, and the budget the
+// very charges, that the display form of every raw line gives.
+TEST(PanelWriter, LinesWrittenShownAreTheDisplayFormOfTheirRawLines) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 600; ++round) {
+    Text first = RandomOperand(random);
+    Text second = RandomOperand(random);
+    const Text operation(1, u"+-·"[round % 3]);
+    // A difference is taken of the larger magnitude, as the calculation does.
+    if (operation == u"-" && std::stod(ToUtf8(first)) < std::stod(ToUtf8(second))) {
+      std::swap(first, second);
+    }
+    const Text sign = round % 7 == 0 ? u"-" : u"+";
+    const bool showTally = round % 2 == 0;
+    std::string panels[2];
+    std::uint64_t read[2];
+    std::uint64_t remaining[2];
+    for (const bool shown : {false, true}) {
+      PanelWriter panel(false);
+      RawOnly raw(panel);
+      WorkBudget budget(kUnlimited);
+      const Text value = RunStep(StepTask{first,
+                                          second,
+                                          {},
+                                          operation,
+                                          sign,
+                                          u"A",
+                                          true,
+                                          showTally,
+                                          &budget,
+                                          shown ? static_cast<LineSink*>(&panel) : &raw},
+                                 [&] { return OperandRows(first, second, u"A", &budget); })
+                             .value;
+      read[shown] = panel.CharactersRead();
+      remaining[shown] = budget.Remaining();
+      panels[shown] = std::move(panel).Finish();
+      ASSERT_FALSE(value.empty());
+    }
+    const std::string task = ToUtf8(first + operation + second) + " sign " + ToUtf8(sign);
+    ASSERT_EQ(panels[1], panels[0]) << task;
+    EXPECT_EQ(read[1], read[0]) << task;
+    EXPECT_EQ(remaining[1], remaining[0]) << task;
+  }
 }
 
 }  // namespace

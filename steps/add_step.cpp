@@ -16,7 +16,7 @@ StepResult AddStep(StepTask task) {
       [baseValue](const PlaceRow& row) {
         return baseValue >= 2 && row.digit.size() == 1 && SymbolValue(row.digit[0]) >= baseValue;
       },
-      task.budget);
+      task.budget, frame.RowForm());
   if (frame.ShowPlace()) frame.WriteRowLine(rows, false);
 
   bool carried = true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "steps/operation_steps.h"
@@ -36,6 +37,12 @@ class StepFrame {
   bool ShowTally() const { return showTally_; }
   WorkBudget* Budget() const { return budget_; }
   std::vector<Text>& Lines() { return lines_.lines; }
+  // The form of the lines of terms: shown when the sink shows lines so and
+  // the result sign is "+" (behind a "-" the outer parentheses stay, and such
+  // a line is left to the display form of the whole line).
+  LineForm Form() const { return form_; }
+  // The form that the rows' bodies are made in, none when no line shows them.
+  std::optional<LineForm> RowForm() const;
 
   // A line starts with the result sign; closing it adds "=", counts the
   // line, with the mark that ends it in a list, on the budget and writes it.
@@ -43,6 +50,10 @@ class StepFrame {
   // that the budget ends it first. The line's storage is reused.
   Text& OpenLine(std::size_t expectedLength = 0);
   void CloseLine();
+  // The same for a line of terms in the given form; the result sign is
+  // written raw only.
+  StepLine& OpenTermLine(std::size_t expectedLength, LineForm form);
+  void CloseTermLine();
 
   // S "(" the rows as terms (without skip, special shown by body) ")=";
   // a signed line of a single row stands without the brackets.
@@ -67,7 +78,9 @@ class StepFrame {
   WorkBudget* budget_;
   LineList lines_;  // the lines, when the task gives no sink
   LineSink& sink_;
+  LineForm form_;
   Text line_;
+  StepLine termLine_;
   std::size_t prepaid_ = 0;
 };
 

@@ -37,7 +37,7 @@ StepResult SubtractStep(StepTask task) {
 
   PlaceRows rows(
       std::move(operands), [](const PlaceRow& row) { return row.sign == u'-' && row.value > 0; },
-      task.budget);
+      task.budget, frame.RowForm());
   for (;;) {
     MergeRows(frame, rows, true, Text());
     // One borrow, for the first negative row that is not zero, then merge again.

@@ -1,5 +1,7 @@
 #include "text/text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace jelk {
@@ -79,21 +81,51 @@ Text FromUtf8(std::string_view utf8) {
   return out;
 }
 
+// Four UTF-16 units read as one word, and the bits that are set in it when
+// any of them is not ASCII: most of a line is ASCII, and a word of it is
+// looked at and copied at once.
+std::uint64_t FourUnits(const char16_t* from) {
+  std::uint64_t four;
+  std::memcpy(&four, from, sizeof four);
+  return four;
+}
+constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80u;
+
+// The room that the UTF-8 of text needs: a unit below 0x80 takes one byte,
+// one below 0x800 two, any other three (a surrogate pair takes four for the
+// six counted).
+std::size_t Utf8Room(TextView text) {
+  std::size_t size = text.size();
+  std::size_t i = 0;
+  for (; i + 4 <= text.size(); i += 4) {
+    if ((FourUnits(text.data() + i) & kNotAscii) == 0) continue;
+    for (std::size_t k = i; k < i + 4; ++k) size += (text[k] >= 0x80) + (text[k] >= 0x800);
+  }
+  for (; i < text.size(); ++i) size += (text[i] >= 0x80) + (text[i] >= 0x800);
+  return size;
+}
+
 void AppendUtf8(std::string& out, TextView text) {
-  // Written through a pointer into room made beforehand: a UTF-16 unit never
-  // takes more than three bytes, and a surrogate pair takes four for two.
+  // Written through a pointer into room made beforehand; a lone surrogate
+  // becomes U+FFFD, which takes the same three bytes.
   const std::size_t start = out.size();
-  out.resize(start + 3 * text.size());
+  out.resize(start + Utf8Room(text));
   char* to = out.data() + start;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t cp = text[i];
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (i + 4 <= text.size() && (FourUnits(text.data() + i) & kNotAscii) == 0) {
+      for (std::size_t k = 0; k < 4; ++k) to[k] = static_cast<char>(text[i + k]);
+      to += 4;
+      i += 4;
+      continue;
+    }
+    char32_t cp = text[i++];
     if (cp < 0x80) {
       *to++ = static_cast<char>(cp);
       continue;
     }
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i] - 0xDC00);
       ++i;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
       cp = kReplacement;

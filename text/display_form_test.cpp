@@ -1,4 +1,4 @@
-#include "solve/display_form.h"
+#include "text/display_form.h"
 
 #include <gtest/gtest.h>
 

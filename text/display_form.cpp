@@ -1,4 +1,4 @@
-#include "solve/display_form.h"
+#include "text/display_form.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +25,16 @@ constexpr std::array<signed char, 128> kBodyOrder = [] {
 }();
 
 int BodyOrder(char16_t c) { return c < kBodyOrder.size() ? kBodyOrder[c] : -1; }
+
+// Whether c is one of kSignsBeforePlus, by a table: the scan of
+// DropOptionalPlus asks it for nearly every "+" of a line.
+constexpr std::array<bool, 256> kSignBeforePlus = [] {
+  std::array<bool, 256> sign{};
+  for (const char16_t c : kSignsBeforePlus) sign[c] = true;
+  return sign;
+}();
+
+bool IsSignBeforePlus(char16_t c) { return c < kSignBeforePlus.size() && kSignBeforePlus[c]; }
 
 // The 1-based position of the first c in t, or 0 when t has none, so that the
 // position before it lies outside the text.
@@ -110,8 +120,8 @@ Text DropOptionalPlus(Text t) {
       }
     } else if (c == u'+') {
       // Block B: of the signs it runs through only "+" itself can match.
-      if (IsOneOf(scanned.Back(2), kSignsBeforePlus)) scanned.Drop();
-      if (scanned.Back(0) == u'+' && IsOneOf(scanned.Back(1), kSignsBeforePlus)) {
+      if (IsSignBeforePlus(scanned.Back(2))) scanned.Drop();
+      if (scanned.Back(0) == u'+' && IsSignBeforePlus(scanned.Back(1))) {
         scanned.Drop();
       }
     }
@@ -122,17 +132,21 @@ Text DropOptionalPlus(Text t) {
 
 Text DropOptionalParentheses(Text t) {
   if (t.empty()) return t;
+  // The first "=" is found once: a removal before it moves it one place to
+  // the left, and no removal takes an "=".
   std::ptrdiff_t equals = FirstPosition(t, u'=');
   std::ptrdiff_t open = FirstPosition(t, u'(');
   if (equals > 0 && CharAt(t, equals - 1) == u')' && CharAt(t, open - 1) != u'-') {
     RemoveAt(t, equals - 1);
+    --equals;
   }
   open = FirstPosition(t, u'(');
-  if (open > 0 && CharAt(t, open - 1) != u'-') RemoveAt(t, open);
-  equals = FirstPosition(t, u'=');
+  if (open > 0 && CharAt(t, open - 1) != u'-') {
+    RemoveAt(t, open);
+    if (open < equals) --equals;
+  }
   const std::ptrdiff_t afterEquals = equals > 0 ? equals + 1 : 1;
   if (!t.empty() && t.back() == u')' && CharAt(t, afterEquals) == u'(') t.pop_back();
-  equals = FirstPosition(t, u'=');
   if (equals > 0 && CharAt(t, equals + 1) == u'(') RemoveAt(t, equals + 1);
 
   // Both scans hold the characters before position i as the ones written; the
