@@ -36,7 +36,7 @@ void Fill(benchmark::State& state, QPlainTextEdit* panel, const QString& text) {
 void BM_FillWindowPanel(benchmark::State& state) {
   TForm1 form;
   form.show();
-  Fill(state, form.RichEdit1, HundredThousandLines());
+  Fill(state, form.panel, HundredThousandLines());
 }
 BENCHMARK(BM_FillWindowPanel)->Unit(benchmark::kMillisecond);
 
