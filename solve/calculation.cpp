@@ -44,7 +44,8 @@ class Calculator : public GroupWork {
         showTallies_(settings.showTallyCalculation),
         showApproximation_(settings.showApproximation),
         out_(sink != nullptr ? *sink : collected_),
-        stepLines_(*this) {}
+        stepLines_(*this),
+        trailLines_(*this) {}
 
   Calculation Evaluate(const Text& lastLine);
   SideValue Value(Text side);
@@ -87,6 +88,9 @@ class Calculator : public GroupWork {
   void Hold(TextView line, std::size_t rawLength, bool shown) {
     if (!writes_) return;
     Spend(budget_, rawLength + 1);
+    Keep(line, rawLength, shown);
+  }
+  void Keep(TextView line, std::size_t rawLength, bool shown) {
     if (holding_ && heldShown_) {
       out_.WriteShown(held_, heldRawLength_);
     } else if (holding_) {
@@ -96,9 +100,6 @@ class Calculator : public GroupWork {
     heldRawLength_ = rawLength;
     heldShown_ = shown;
     holding_ = true;
-  }
-  void WriteAll(const std::vector<Text>& lines) {
-    for (const Text& line : lines) Put(line);
   }
   // The steps write their lines into the calculation as they go.
   class StepLines final : public LineSink {
@@ -114,6 +115,22 @@ class Calculator : public GroupWork {
 
    private:
     Calculator& calculator_;
+  };
+  // The division's trail goes into the calculation as it is written; what
+  // its lines cost is spent once the division has given its value, so that
+  // a division that stops or is refused is so at the same point as before.
+  class TrailLines final : public LineSink {
+   public:
+    explicit TrailLines(Calculator& calculator) : calculator_(calculator) {}
+    void Write(TextView line) override {
+      deferred_ += line.size() + 1;
+      calculator_.Keep(line, line.size(), false);
+    }
+    std::uint64_t TakeDeferred() { return std::exchange(deferred_, 0); }
+
+   private:
+    Calculator& calculator_;
+    std::uint64_t deferred_ = 0;
   };
 
   bool Refuse(Calculation::Kind kind, Refusal refusal) {
@@ -142,6 +159,7 @@ class Calculator : public GroupWork {
   LineList collected_;  // the lines, when no sink is given
   LineSink& out_;
   StepLines stepLines_;
+  TrailLines trailLines_;
   Text held_;
   std::size_t heldRawLength_ = 0;
   bool heldShown_ = false;  // held_ is in display form
@@ -221,7 +239,8 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
 
 bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   QuotientOutcome quotient =
-      DivideMagnitudes(n.first, n.second, n.operation, n.sign, settings_, result_.count, budget_);
+      DivideMagnitudes(n.first, n.second, n.operation, n.sign, settings_, result_.count, budget_,
+                       showApproximation_ && writes_ ? &trailLines_ : nullptr);
   switch (quotient.kind) {
     case QuotientOutcome::Kind::kRefused:
       return Refuse(Calculation::Kind::kMessage, quotient.refusal);
@@ -232,7 +251,7 @@ bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   }
   result_.count = quotient.count;
   value = std::move(quotient.value);
-  if (showApproximation_) WriteAll(quotient.trail);
+  Spend(budget_, trailLines_.TakeDeferred());
   return true;
 }
 

@@ -18,12 +18,35 @@ Text ShowEveryNumberBut(TextView line) {
   return u"x=Alle tall utenom " + shown.substr(shown.find(u'=') + 1) + u".";
 }
 
+// A signed number in brackets, +(12.5) or -(12.5), perhaps with "=" after
+// it, shows as 12.5 or -12.5 (and the "="): the display form comes to that,
+// and the trail of a long division is mostly such lines. Gives false for any
+// other line.
+bool ShowSignedNumber(TextView line, Text& shown) {
+  const bool equals = !line.empty() && line.back() == u'=';
+  const TextView number = line.substr(0, line.size() - (equals ? 1 : 0));
+  if (number.size() < 4 || (number[0] != u'+' && number[0] != u'-') || number[1] != u'(' ||
+      number.back() != u')') {
+    return false;
+  }
+  const TextView digits = number.substr(2, number.size() - 3);
+  for (const char16_t c : digits) {
+    if ((c < u'0' || c > u'9') && c != u'.') return false;
+  }
+  shown.clear();
+  if (number[0] == u'-') shown += u'-';
+  shown += digits;
+  if (equals) shown += u'=';
+  return true;
+}
+
 // The rewrite of one raw line for the panel, into shown (whose storage is
 // reused); a line that ends with "=" is completed with a right side for the
 // rewriting and loses it again after.
 void ShowLine(TextView line, Text& shown) {
   if (line.size() <= 1 || !IsOneOf(line.front(), u"+-(")) {
     shown.assign(line);
+  } else if (ShowSignedNumber(line, shown)) {
   } else if (line.starts_with(kEveryNumberBut) && line.back() == u'.') {
     shown = ShowEveryNumberBut(line);
   } else if (line.back() != u'=') {

@@ -8,6 +8,7 @@
 
 #include "steps/operation_steps.h"
 #include "testing/x_plus_three_example.h"
+#include "text/display_form.h"
 
 namespace jelk {
 namespace {
@@ -69,6 +70,17 @@ TEST(PanelWriter, RepeatsAndLinesWithOneCharacterMore) {
 TEST(PanelWriter, EveryNumberButOneIsWrittenAsAResult) {
   EXPECT_EQ(Shown({u"+(x)=Alle tall utenom -(2.000)."}, false),
             std::vector<Text>{u"x=Alle tall utenom -2.000."});
+}
+
+// The trail of a long division is mostly signed numbers, which the panel
+// shows without running the display form; it must come to the same.
+TEST(PanelWriter, SignedNumbersAsTheDisplayFormShowsThem) {
+  for (const Text raw : {u"+(12.5)", u"-(12.5)", u"+(7.000)=", u"-(0.30)=", u"+(5)", u"-(.)",
+                         u"+(1.2.3)=", u"+(12)3)", u"-(1·2)="}) {
+    Text expected = DisplayForm(raw.back() == u'=' ? raw + u"+(0)" : raw);
+    if (raw.back() == u'=') expected.pop_back();
+    EXPECT_EQ(Shown({raw}, false), std::vector<Text>{expected}) << ToUtf8(raw);
+  }
 }
 
 // A sink that takes every line raw, so that the panel rewrites each one.

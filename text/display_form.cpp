@@ -64,6 +64,16 @@ struct Scan {
     t[written - 2] = t[written - 1];
     --written;
   }
+  // Keeps the characters from next up to end as they stand, and gives end.
+  std::size_t KeepRun(std::size_t next, std::size_t end) {
+    if (written != next) {
+      std::copy(t.begin() + static_cast<std::ptrdiff_t>(next),
+                t.begin() + static_cast<std::ptrdiff_t>(end),
+                t.begin() + static_cast<std::ptrdiff_t>(written));
+    }
+    written += end - next;
+    return end;
+  }
   // Keeps the unread rest from next on, and ends the text there.
   void Finish(std::size_t next) {
     std::copy(t.begin() + static_cast<std::ptrdiff_t>(next), t.end(),
@@ -109,6 +119,12 @@ Text DropOptionalPlus(Text t) {
   Scan scanned{t};
   std::size_t next = 0;
   do {
+    // No rule of the scan acts on a character other than "(" and "+": a run
+    // of them is kept as it stands, at once.
+    std::size_t run = next;
+    while (run < t.size() && t[run] != u'(' && t[run] != u'+') ++run;
+    next = scanned.KeepRun(next, run);
+    if (next == t.size()) break;
     const char16_t c = t[next++];
     scanned.Keep(c);
     // Both blocks test the character at i first: block A removes only
@@ -160,7 +176,11 @@ Text DropOptionalParentheses(Text t) {
         scanned.Last() = t[next++];  // the "(" goes, the body character moves up
       }
       if (t.size() - next <= 1) break;
-      scanned.Keep(t[next++]);
+      // Behind any character but "(" every character is kept as it stands,
+      // up to and with the next "(".
+      const std::size_t open = t.find(u'(', next);
+      next =
+          scanned.KeepRun(next, std::min(open == Text::npos ? t.size() : open + 1, t.size() - 1));
     }
     scanned.Finish(next);
   }
@@ -178,7 +198,12 @@ Text DropOptionalParentheses(Text t) {
         next += 2;
       }
       if (t.size() - next <= 1) break;
-      scanned.Keep(t[next++]);
+      // A character that no ")" follows is kept as it stands: so are all up
+      // to the one before the next ")".
+      const std::size_t close = t.find(u')', next + 1);
+      next = scanned.KeepRun(
+          next, std::max(next + 1,
+                         std::min(close == Text::npos ? t.size() - 1 : close - 1, t.size() - 1)));
     }
     scanned.Finish(next);
   }
