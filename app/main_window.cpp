@@ -157,9 +157,9 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
     return shown;
   }
   // The panel's text without the line end after its last line.
-  const std::string_view text(outcome.text);
   shown.hasLines = true;
-  shown.panelText = QString::fromUtf8(text.substr(0, text.empty() ? 0 : text.size() - 1));
+  for (const std::string& block : outcome.panel) shown.panelText += QString::fromUtf8(block);
+  shown.panelText.chop(1);
   return shown;
 }
 

@@ -18,7 +18,7 @@ void RunSolve(benchmark::State& state, const Text& equation, const SolveOptions&
   std::size_t characters = 0;
   for (auto _ : state) {
     const SolveOutcome outcome = SolveEquation(equation, options);
-    const std::string& panel = outcome.text;
+    const std::string panel = outcome.PanelText();
     benchmark::DoNotOptimize(panel.data());
     lines = static_cast<std::size_t>(std::count(panel.begin(), panel.end(), '\n'));
     characters = panel.size();

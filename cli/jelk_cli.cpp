@@ -130,7 +130,9 @@ int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::
     case SolveOutcome::Kind::kLines:
       break;
   }
-  out.write(outcome.text.data(), static_cast<std::streamsize>(outcome.text.size()));
+  for (const std::string& block : outcome.panel) {
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
   return kExitLines;
 }
 

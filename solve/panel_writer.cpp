@@ -1,5 +1,6 @@
 #include "solve/panel_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "text/display_form.h"
@@ -93,14 +94,25 @@ void PanelWriter::Take() {
 }
 
 void PanelWriter::Emit(TextView line) {
-  AppendUtf8(text_, line);
-  text_ += '\n';
+  // A block is begun where the last one is full: the first takes 4 KiB, each
+  // later one twice the one before, up to 1 MiB, so that a short text takes
+  // little room and a long one is never copied as it grows (a line longer
+  // than its block makes the block grow).
+  constexpr std::size_t kFirstBlock = 4096;
+  constexpr std::size_t kLargestBlock = 1 << 20;
+  if (blocks_.empty() || blocks_.back().size() + line.size() >= blocks_.back().capacity()) {
+    const std::size_t room =
+        blocks_.empty() ? kFirstBlock : std::min(2 * blocks_.back().capacity(), kLargestBlock);
+    if (blocks_.empty() || !blocks_.back().empty()) blocks_.emplace_back().reserve(room);
+  }
+  AppendUtf8(blocks_.back(), line);
+  blocks_.back() += '\n';
 }
 
-std::string PanelWriter::Finish() && {
+std::vector<std::string> PanelWriter::Finish() && {
   if (pending_) Emit(previous_);
   pending_ = false;
-  return std::move(text_);
+  return std::move(blocks_);
 }
 
 }  // namespace jelk

@@ -1,10 +1,12 @@
 // The output panel's text, built as the raw lines are written, so that a
 // solve never holds its raw lines: each line is rewritten for the panel and
-// stored in UTF-8 at once.
+// stored in UTF-8 at once, in blocks of whole lines, so that a long text
+// grows without being copied.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "text/line_sink.h"
 #include "text/text.h"
@@ -28,8 +30,8 @@ class PanelWriter final : public LineSink {
   // spends them on its budget once it knows that the lines will be shown.
   std::uint64_t CharactersRead() const { return read_; }
 
-  // The panel's lines in UTF-8, each followed by "\n".
-  std::string Finish() &&;
+  // The panel's lines in UTF-8, each followed by "\n", in blocks.
+  std::vector<std::string> Finish() &&;
 
  private:
   void Take();
@@ -41,7 +43,7 @@ class PanelWriter final : public LineSink {
   Text previous_;  // the last line taken; not yet in the text while pending_
   bool havePrevious_ = false;
   bool pending_ = false;
-  std::string text_;
+  std::vector<std::string> blocks_;
 };
 
 }  // namespace jelk

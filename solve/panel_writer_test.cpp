@@ -15,12 +15,22 @@ namespace {
 
 constexpr std::uint64_t kUnlimited = 1'000'000'000;
 
+// The panel's blocks in one text; each block holds whole lines.
+std::string Joined(const std::vector<std::string>& blocks) {
+  std::string text;
+  for (const std::string& block : blocks) {
+    EXPECT_TRUE(!block.empty() && block.back() == '\n');
+    text += block;
+  }
+  return text;
+}
+
 // The panel's text of the raw lines, one line each.
 std::vector<Text> Shown(const std::vector<Text>& raw, bool keepOptionalSigns) {
   PanelWriter writer(keepOptionalSigns);
   for (const Text& line : raw) writer.Write(line);
   std::vector<Text> lines;
-  const std::string text = std::move(writer).Finish();
+  const std::string text = Joined(std::move(writer).Finish());
   std::size_t start = 0;
   for (std::size_t end = text.find('\n'); end != std::string::npos;
        start = end + 1, end = text.find('\n', start)) {
@@ -65,6 +75,20 @@ TEST(PanelWriter, RepeatsAndLinesWithOneCharacterMore) {
   EXPECT_EQ(Shown(chain, false), (std::vector<Text>{u"ab", u"a"}));
   EXPECT_EQ(Shown({u"a", u"", u"", u"b"}, false), (std::vector<Text>{u"a", u"", u"b"}));
   EXPECT_TRUE(Shown({}, false).empty());
+}
+
+TEST(PanelWriter, ALongTextGrowsInBlocksOfWholeLines) {
+  std::vector<Text> raw;
+  for (int k = 0; k < 3000; ++k)
+    raw.push_back(Text(static_cast<std::size_t>(k % 700), u'·') + u"x");
+  raw.push_back(Text(3'000'000, u'1'));
+  PanelWriter writer(true);
+  for (const Text& line : raw) writer.Write(line);
+  const std::vector<std::string> blocks = std::move(writer).Finish();
+  EXPECT_GT(blocks.size(), 3u);
+  std::string expected;
+  for (const Text& line : raw) expected += ToUtf8(line) + "\n";
+  EXPECT_EQ(Joined(blocks), expected);
 }
 
 TEST(PanelWriter, EveryNumberButOneIsWrittenAsAResult) {
@@ -136,7 +160,7 @@ TEST(PanelWriter, LinesWrittenShownAreTheDisplayFormOfTheirRawLines) {
                              .value;
       read[shown] = panel.CharactersRead();
       remaining[shown] = budget.Remaining();
-      panels[shown] = std::move(panel).Finish();
+      panels[shown] = Joined(std::move(panel).Finish());
       ASSERT_FALSE(value.empty());
     }
     const std::string task = ToUtf8(first + operation + second) + " sign " + ToUtf8(sign);

@@ -65,8 +65,8 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   // shown, so that no other outcome depends on it.
   Spend(&budget, head.CharactersRead() + body.CharactersRead());
   SolveOutcome outcome;
-  outcome.text = std::move(body).Finish();
-  outcome.text.insert(0, std::move(head).Finish());
+  outcome.panel = std::move(head).Finish();
+  for (std::string& block : std::move(body).Finish()) outcome.panel.push_back(std::move(block));
   return outcome;
 }
 
@@ -80,7 +80,14 @@ SolveOutcome SolveOutcome::Refused(Refusal refusal, Kind kind) {
   return outcome;
 }
 
+std::string SolveOutcome::PanelText() const {
+  std::string text;
+  for (const std::string& block : panel) text += block;
+  return text;
+}
+
 std::vector<Text> SolveOutcome::Lines() const {
+  const std::string text = PanelText();
   std::vector<Text> lines;
   std::size_t start = 0;
   for (std::size_t end = text.find('\n'); end != std::string::npos;

@@ -25,11 +25,13 @@ struct SolveOutcome {
   Text message;
   Refusal refusal = Refusal::kNone;
   // The lines the output panel shows (kLines), in UTF-8, each followed by
-  // "\n": their display form with the repetitive lines removed, or the raw
-  // working-form lines when the option keepOptionalSigns is "1".
-  std::string text;
+  // "\n", in blocks of whole lines: their display form with the repetitive
+  // lines removed, or the raw working-form lines when the option
+  // keepOptionalSigns is "1".
+  std::vector<std::string> panel;
 
-  // The lines of text, one by one.
+  // The panel's text in one piece, and its lines one by one.
+  std::string PanelText() const;
   std::vector<Text> Lines() const;
 
   static SolveOutcome Refused(Refusal refusal, Kind kind = Kind::kMessage);

@@ -62,9 +62,16 @@ val Solve(const std::string& equation, const val& options) {
   val result = val::object();
   result.set("kind", std::string(KindName(outcome.kind)));
   if (outcome.kind == SolveOutcome::Kind::kLines) {
-    // The panel's text: its lines joined by line breaks.
-    if (!outcome.text.empty()) outcome.text.pop_back();
-    result.set("text", val(outcome.text));
+    // The panel's text: its lines joined by line breaks. The blocks become
+    // JavaScript strings one by one, so that the module never holds the
+    // text twice.
+    if (!outcome.panel.empty()) outcome.panel.back().pop_back();
+    val text = val("");
+    for (std::string& block : outcome.panel) {
+      text = text.call<val>("concat", val(block));
+      std::string().swap(block);
+    }
+    result.set("text", text);
   } else {
     result.set("message", ToUtf8(outcome.message));
   }
