@@ -15,9 +15,7 @@ TEST(Utf8Edges, RoundTripKeepsTheSystemsCharacters) {
 }
 
 TEST(Utf8Edges, MalformedBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(FromUtf8("a\xFF"
-                     "b"),
-            u"a\uFFFDb");
+  EXPECT_EQ(FromUtf8("a\xFF" "b"), u"a\uFFFDb");
   EXPECT_EQ(FromUtf8("\xC3"), u"\uFFFD");
   EXPECT_EQ(FromUtf8("\xE0\x80\x80"), u"\uFFFD\uFFFD\uFFFD");
 }
