@@ -90,6 +90,17 @@ std::uint64_t FourUnits(const char16_t* from) {
   return four;
 }
 constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80u;
+constexpr std::uint64_t kThreeBytes = 0xF800F800F800F800u;
+
+// How many of the four units have a bit set under mask, whose lowest bit in a
+// unit is 1 << shift: shifted down and raised by 0x7FFF, such a unit carries
+// into its top bit, and a multiplication adds up the four top bits.
+std::size_t UnitsWithBitsIn(std::uint64_t four, std::uint64_t mask, int shift) {
+  constexpr std::uint64_t kRaise = 0x7FFF7FFF7FFF7FFFu;
+  constexpr std::uint64_t kLaneTop = 0x8000800080008000u;
+  const std::uint64_t tops = (((four & mask) >> shift) + kRaise) & kLaneTop;
+  return static_cast<std::size_t>(((tops >> 15) * 0x0001000100010001u) >> 48);
+}
 
 // The room that the UTF-8 of text needs: a unit below 0x80 takes one byte,
 // one below 0x800 two, any other three (a surrogate pair takes four for the
@@ -98,8 +109,9 @@ std::size_t Utf8Room(TextView text) {
   std::size_t size = text.size();
   std::size_t i = 0;
   for (; i + 4 <= text.size(); i += 4) {
-    if ((FourUnits(text.data() + i) & kNotAscii) == 0) continue;
-    for (std::size_t k = i; k < i + 4; ++k) size += (text[k] >= 0x80) + (text[k] >= 0x800);
+    const std::uint64_t four = FourUnits(text.data() + i);
+    if ((four & kNotAscii) == 0) continue;
+    size += UnitsWithBitsIn(four, kNotAscii, 7) + UnitsWithBitsIn(four, kThreeBytes, 11);
   }
   for (; i < text.size(); ++i) size += (text[i] >= 0x80) + (text[i] >= 0x800);
   return size;
@@ -120,8 +132,8 @@ void AppendUtf8(std::string& out, TextView text) {
       continue;
     }
     char32_t cp = text[i++];
-    if (cp < 0x80) {
-      *to++ = static_cast<char>(cp);
+    if (cp < 0x800) {
+      to = WriteUtf8(to, cp);  // "·", "å" and "ø" take two bytes
       continue;
     }
     if (cp >= 0xD800 && cp <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
