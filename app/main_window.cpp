@@ -158,7 +158,9 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
   }
   // The panel's text without the line end after its last line.
   shown.hasLines = true;
-  for (const std::string& block : outcome.panel) shown.panelText += QString::fromUtf8(block);
+  for (const std::string_view block : outcome.panel.Views()) {
+    shown.panelText += QString::fromUtf8(block);
+  }
   shown.panelText.chop(1);
   return shown;
 }

@@ -130,7 +130,7 @@ int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::
     case SolveOutcome::Kind::kLines:
       break;
   }
-  for (const std::string& block : outcome.panel) {
+  for (const std::string_view block : outcome.panel.Views()) {
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
   }
   return kExitLines;

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const jelk::SolveOutcome outcome = jelk::SolveEquation(equation, options, kFuzzWorkBudget);
   if (outcome.kind != jelk::SolveOutcome::Kind::kLines) {
-    if (outcome.message.empty() || !outcome.panel.empty()) std::abort();
+    if (outcome.message.empty() || !outcome.panel.Empty()) std::abort();
     return 0;
   }
   const std::vector<jelk::Text> lines = outcome.Lines();

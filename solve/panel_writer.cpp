@@ -1,6 +1,5 @@
 #include "solve/panel_writer.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "text/display_form.h"
@@ -93,26 +92,12 @@ void PanelWriter::Take() {
   havePrevious_ = true;
 }
 
-void PanelWriter::Emit(TextView line) {
-  // A block is begun where the last one is full: the first takes 4 KiB, each
-  // later one twice the one before, up to 1 MiB, so that a short text takes
-  // little room and a long one is never copied as it grows (a line longer
-  // than its block makes the block grow).
-  constexpr std::size_t kFirstBlock = 4096;
-  constexpr std::size_t kLargestBlock = 1 << 20;
-  if (blocks_.empty() || blocks_.back().size() + line.size() >= blocks_.back().capacity()) {
-    const std::size_t room =
-        blocks_.empty() ? kFirstBlock : std::min(2 * blocks_.back().capacity(), kLargestBlock);
-    if (blocks_.empty() || !blocks_.back().empty()) blocks_.emplace_back().reserve(room);
-  }
-  AppendUtf8(blocks_.back(), line);
-  blocks_.back() += '\n';
-}
+void PanelWriter::Emit(TextView line) { text_.AppendLine(line); }
 
-std::vector<std::string> PanelWriter::Finish() && {
+Utf8Blocks PanelWriter::Finish() && {
   if (pending_) Emit(previous_);
   pending_ = false;
-  return std::move(blocks_);
+  return std::move(text_);
 }
 
 }  // namespace jelk

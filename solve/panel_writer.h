@@ -1,7 +1,6 @@
 // The output panel's text, built as the raw lines are written, so that a
 // solve never holds its raw lines: each line is rewritten for the panel and
-// stored in UTF-8 at once, in blocks of whole lines, so that a long text
-// grows without being copied.
+// stored in UTF-8 at once.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "text/line_sink.h"
 #include "text/text.h"
+#include "text/utf8_blocks.h"
 
 namespace jelk {
 
@@ -30,8 +30,8 @@ class PanelWriter final : public LineSink {
   // spends them on its budget once it knows that the lines will be shown.
   std::uint64_t CharactersRead() const { return read_; }
 
-  // The panel's lines in UTF-8, each followed by "\n", in blocks.
-  std::vector<std::string> Finish() &&;
+  // The panel's lines in UTF-8, each followed by "\n".
+  Utf8Blocks Finish() &&;
 
  private:
   void Take();
@@ -43,7 +43,7 @@ class PanelWriter final : public LineSink {
   Text previous_;  // the last line taken; not yet in the text while pending_
   bool havePrevious_ = false;
   bool pending_ = false;
-  std::vector<std::string> blocks_;
+  Utf8Blocks text_;
 };
 
 }  // namespace jelk

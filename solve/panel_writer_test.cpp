@@ -16,9 +16,9 @@ namespace {
 constexpr std::uint64_t kUnlimited = 1'000'000'000;
 
 // The panel's blocks in one text; each block holds whole lines.
-std::string Joined(const std::vector<std::string>& blocks) {
+std::string Joined(const Utf8Blocks& blocks) {
   std::string text;
-  for (const std::string& block : blocks) {
+  for (const std::string_view block : blocks.Views()) {
     EXPECT_TRUE(!block.empty() && block.back() == '\n');
     text += block;
   }
@@ -84,8 +84,8 @@ TEST(PanelWriter, ALongTextGrowsInBlocksOfWholeLines) {
   raw.push_back(Text(3'000'000, u'1'));
   PanelWriter writer(true);
   for (const Text& line : raw) writer.Write(line);
-  const std::vector<std::string> blocks = std::move(writer).Finish();
-  EXPECT_GT(blocks.size(), 3u);
+  const Utf8Blocks blocks = std::move(writer).Finish();
+  EXPECT_GE(blocks.Views().size(), 3u);
   std::string expected;
   for (const Text& line : raw) expected += ToUtf8(line) + "\n";
   EXPECT_EQ(Joined(blocks), expected);

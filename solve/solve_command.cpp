@@ -66,7 +66,7 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   Spend(&budget, head.CharactersRead() + body.CharactersRead());
   SolveOutcome outcome;
   outcome.panel = std::move(head).Finish();
-  for (std::string& block : std::move(body).Finish()) outcome.panel.push_back(std::move(block));
+  outcome.panel.AppendBlocks(std::move(body).Finish());
   return outcome;
 }
 
@@ -80,11 +80,7 @@ SolveOutcome SolveOutcome::Refused(Refusal refusal, Kind kind) {
   return outcome;
 }
 
-std::string SolveOutcome::PanelText() const {
-  std::string text;
-  for (const std::string& block : panel) text += block;
-  return text;
-}
+std::string SolveOutcome::PanelText() const { return panel.Joined(); }
 
 std::vector<Text> SolveOutcome::Lines() const {
   const std::string text = PanelText();

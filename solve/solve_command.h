@@ -9,6 +9,7 @@
 #include "messages/refusal.h"
 #include "options/solve_options.h"
 #include "text/text.h"
+#include "text/utf8_blocks.h"
 
 namespace jelk {
 
@@ -28,7 +29,7 @@ struct SolveOutcome {
   // "\n", in blocks of whole lines: their display form with the repetitive
   // lines removed, or the raw working-form lines when the option
   // keepOptionalSigns is "1".
-  std::vector<std::string> panel;
+  Utf8Blocks panel;
 
   // The panel's text in one piece, and its lines one by one.
   std::string PanelText() const;

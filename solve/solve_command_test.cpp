@@ -29,7 +29,7 @@ TEST(SolveEquation, ABrokenRuleGivesItsMessageOnly) {
     const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
     EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage) << ToUtf8(equation);
     EXPECT_EQ(outcome.message, message);
-    EXPECT_TRUE(outcome.panel.empty());
+    EXPECT_TRUE(outcome.panel.Empty());
   }
 }
 
@@ -62,7 +62,7 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
     const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
     EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage) << ToUtf8(equation);
     EXPECT_EQ(outcome.message, message) << ToUtf8(equation);
-    EXPECT_TRUE(outcome.panel.empty());
+    EXPECT_TRUE(outcome.panel.Empty());
   }
 }
 
@@ -84,7 +84,7 @@ TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
   const SolveOutcome outcome = SolveEquation(u"(x+3)·2=10", SolveOptions(), 100);
   EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
   EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
-  EXPECT_TRUE(outcome.panel.empty());
+  EXPECT_TRUE(outcome.panel.Empty());
   EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
 }
 
@@ -158,12 +158,12 @@ TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
   EXPECT_EQ(root.kind, SolveOutcome::Kind::kMessage);
   EXPECT_EQ(root.message,
             u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.");
-  EXPECT_TRUE(root.panel.empty());
+  EXPECT_TRUE(root.panel.Empty());
 
   const SolveOutcome stop = SolveEquation(u"x=0.001:1", SolveOptions());
   EXPECT_EQ(stop.kind, SolveOutcome::Kind::kStop);
   EXPECT_EQ(stop.message, u"Minstearten valgt for tilnærmingen er for stor.");
-  EXPECT_TRUE(stop.panel.empty());
+  EXPECT_TRUE(stop.panel.Empty());
 
   const SolveOutcome zero = SolveEquation(u"x=6:0", SolveOptions());
   ASSERT_EQ(zero.kind, SolveOutcome::Kind::kLines);

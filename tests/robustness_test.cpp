@@ -115,7 +115,7 @@ class Cases {
 std::string Fault(const SolveOutcome& outcome, const SolveOptions& options) {
   if (outcome.kind != SolveOutcome::Kind::kLines) {
     if (outcome.message.empty()) return "a message or stop without its text";
-    return outcome.panel.empty() ? "" : "a message with lines";
+    return outcome.panel.Empty() ? "" : "a message with lines";
   }
   const std::vector<Text> lines = outcome.Lines();
   if (lines.size() < 9 || lines[0] != u"Jelk:" || lines[2] != u"Utfall:" || lines[3].empty()) {

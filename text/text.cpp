@@ -102,9 +102,8 @@ std::size_t UnitsWithBitsIn(std::uint64_t four, std::uint64_t mask, int shift) {
   return static_cast<std::size_t>(((tops >> 15) * 0x0001000100010001u) >> 48);
 }
 
-// The room that the UTF-8 of text needs: a unit below 0x80 takes one byte,
-// one below 0x800 two, any other three (a surrogate pair takes four for the
-// six counted).
+// A unit below 0x80 takes one byte, one below 0x800 two, any other three (a
+// surrogate pair takes four for the six counted).
 std::size_t Utf8Room(TextView text) {
   std::size_t size = text.size();
   std::size_t i = 0;
@@ -117,12 +116,8 @@ std::size_t Utf8Room(TextView text) {
   return size;
 }
 
-void AppendUtf8(std::string& out, TextView text) {
-  // Written through a pointer into room made beforehand; a lone surrogate
-  // becomes U+FFFD, which takes the same three bytes.
-  const std::size_t start = out.size();
-  out.resize(start + Utf8Room(text));
-  char* to = out.data() + start;
+char* WriteUtf8(char* to, TextView text) {
+  // A lone surrogate becomes U+FFFD, which takes the same three bytes.
   std::size_t i = 0;
   while (i < text.size()) {
     if (i + 4 <= text.size() && (FourUnits(text.data() + i) & kNotAscii) == 0) {
@@ -144,7 +139,14 @@ void AppendUtf8(std::string& out, TextView text) {
     }
     to = WriteUtf8(to, cp);
   }
-  out.resize(static_cast<std::size_t>(to - out.data()));
+  return to;
+}
+
+void AppendUtf8(std::string& out, TextView text) {
+  const std::size_t start = out.size();
+  out.resize(start + Utf8Room(text));
+  char* const end = WriteUtf8(out.data() + start, text);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string ToUtf8(TextView text) {

@@ -65,13 +65,11 @@ val Solve(const std::string& equation, const val& options) {
     // The panel's text: its lines joined by line breaks. The blocks become
     // JavaScript strings one by one, so that the module never holds the
     // text twice.
-    if (!outcome.panel.empty()) outcome.panel.back().pop_back();
     val text = val("");
-    for (std::string& block : outcome.panel) {
-      text = text.call<val>("concat", val(block));
-      std::string().swap(block);
+    for (const std::string_view block : outcome.panel.Views()) {
+      text = text.call<val>("concat", val(std::string(block)));
     }
-    result.set("text", text);
+    result.set("text", text.call<val>("slice", 0, -1));
   } else {
     result.set("message", ToUtf8(outcome.message));
   }
