@@ -1,5 +1,6 @@
 #include "solve/panel_writer.h"
 
+#include <cstring>
 #include <utility>
 
 #include "text/display_form.h"
@@ -60,6 +61,13 @@ void ShowLine(TextView line, Text& shown) {
   }
 }
 
+// Whether two texts hold the same units, compared as bytes: a long division's
+// trail compares long lines, and the text's own comparison goes a unit at a
+// time.
+bool SameUnits(TextView a, TextView b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 }  // namespace
 
 void PanelWriter::Write(TextView raw) {
@@ -79,9 +87,9 @@ void PanelWriter::WriteShown(TextView shown, std::size_t rawLength) {
 }
 
 void PanelWriter::Take() {
-  if (havePrevious_ && incoming_ == previous_) return;
+  if (havePrevious_ && SameUnits(incoming_, previous_)) return;
   if (pending_ && previous_.size() > 1 &&
-      TextView(previous_).substr(0, previous_.size() - 1) == incoming_) {
+      SameUnits(TextView(previous_).substr(0, previous_.size() - 1), incoming_)) {
     Emit(incoming_);  // the line with one more character goes
     pending_ = false;
   } else {

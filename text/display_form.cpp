@@ -47,6 +47,13 @@ std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
 
 void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
 
+// The index of the first c in t from index from on, or t's size. std::find
+// is unrolled where Text::find compares one character at a time.
+std::size_t FindFrom(const Text& t, char16_t c, std::size_t from) {
+  return static_cast<std::size_t>(
+      std::find(t.begin() + static_cast<std::ptrdiff_t>(from), t.end(), c) - t.begin());
+}
+
 // The scans remove characters only, so each keeps its kept characters at the
 // front of the text it reads: `written` of them, never more than it has read.
 // No second text is built.
@@ -178,9 +185,8 @@ Text DropOptionalParentheses(Text t) {
       if (t.size() - next <= 1) break;
       // Behind any character but "(" every character is kept as it stands,
       // up to and with the next "(".
-      const std::size_t open = t.find(u'(', next);
-      next =
-          scanned.KeepRun(next, std::min(open == Text::npos ? t.size() : open + 1, t.size() - 1));
+      const std::size_t open = FindFrom(t, u'(', next);
+      next = scanned.KeepRun(next, std::min(open + 1, t.size() - 1));
     }
     scanned.Finish(next);
   }
@@ -200,10 +206,8 @@ Text DropOptionalParentheses(Text t) {
       if (t.size() - next <= 1) break;
       // A character that no ")" follows is kept as it stands: so are all up
       // to the one before the next ")".
-      const std::size_t close = t.find(u')', next + 1);
-      next = scanned.KeepRun(
-          next, std::max(next + 1,
-                         std::min(close == Text::npos ? t.size() - 1 : close - 1, t.size() - 1)));
+      const std::size_t close = FindFrom(t, u')', next + 1);
+      next = scanned.KeepRun(next, std::max(next + 1, std::min(close - 1, t.size() - 1)));
     }
     scanned.Finish(next);
   }
