@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 
+#include <QFrame>
 #include <QScreen>
 #include <QShortcut>
 
@@ -15,31 +16,30 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   ApplyWindowLook(this);
   setFixedSize(kClientWidth, kClientHeight);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setGeometry(rect());
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("Panel1"));
+  frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame->setGeometry(rect());
 
-  Label1 = new QLabel(QStringLiteral("Jelk. 2. utgave."), Panel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->move(24, 18);
-  Label1->adjustSize();
+  editionLabel = new QLabel(QStringLiteral("Jelk. 2. utgave."), frame);
+  editionLabel->setObjectName(QStringLiteral("Label1"));
+  editionLabel->move(24, 18);
+  editionLabel->adjustSize();
 
-  Button1 = new QPushButton(QStringLiteral("Lukk"), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(232, 136, 75, 25);
-  Button1->setAccessibleDescription(QStringLiteral("Lukker vinduet."));
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  closeButton = new QPushButton(QStringLiteral("Lukk"), frame);
+  closeButton->setObjectName(QStringLiteral("Button1"));
+  closeButton->setGeometry(232, 136, 75, 25);
+  closeButton->setAccessibleDescription(QStringLiteral("Lukker vinduet."));
+  connect(closeButton, &QPushButton::clicked, this, &TForm2::Dismiss);
   // Escape closes the window as "Lukk" does.
-  connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
-          &TForm2::Button1Click);
+  connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &TForm2::Dismiss);
 
   const QRect screen = this->screen()->geometry();
   move(screen.center() - rect().center());
   setEnabled(false);
 }
 
-void TForm2::Button1Click() {
+void TForm2::Dismiss() {
   setEnabled(false);
   hide();
   deleteLater();

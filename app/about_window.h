@@ -1,7 +1,6 @@
 // The About window: a borderless panel with the edition and a close button.
 #pragma once
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -18,13 +17,14 @@ class TForm2 : public QWidget {
   // Created disabled, as the window is; it is enabled when it is shown.
   explicit TForm2(QWidget* parent = nullptr);
 
-  QFrame* Panel1;
-  QLabel* Label1;
-  QPushButton* Button1;  // "Lukk"
+  // The controls keep the layout's object names "Label1" and "Button1"; the
+  // panel that holds them is "Panel1".
+  QLabel* editionLabel;      // "Jelk. 2. utgave."
+  QPushButton* closeButton;  // "Lukk"
 
  public slots:
   // Closes this About window only.
-  void Button1Click();
+  void Dismiss();
 };
 
 }  // namespace jelk

@@ -23,21 +23,21 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Veiledning for Jelk"));
   setWindowIcon(ProgramIcon());
 
-  Contents = new QTreeWidget;
-  Contents->setObjectName(QStringLiteral("Contents"));
-  Contents->setHeaderLabel(QStringLiteral("Innhold"));
-  Contents->setAccessibleName(QStringLiteral("Innhold"));
-  Contents->header()->setStretchLastSection(true);
+  contents = new QTreeWidget;
+  contents->setObjectName(QStringLiteral("Contents"));
+  contents->setHeaderLabel(QStringLiteral("Innhold"));
+  contents->setAccessibleName(QStringLiteral("Innhold"));
+  contents->header()->setStretchLastSection(true);
 
-  Guide = new QTextBrowser;
-  Guide->setObjectName(QStringLiteral("Guide"));
-  Guide->setAccessibleName(QStringLiteral("Veiledning"));
-  Guide->setOpenExternalLinks(true);
-  Guide->setSource(QUrl(QStringLiteral("qrc:/jelk/veiledning.html")));
+  guide = new QTextBrowser;
+  guide->setObjectName(QStringLiteral("Guide"));
+  guide->setAccessibleName(QStringLiteral("Veiledning"));
+  guide->setOpenExternalLinks(true);
+  guide->setSource(QUrl(QStringLiteral("qrc:/jelk/veiledning.html")));
 
   auto* splitter = new QSplitter;
-  splitter->addWidget(Contents);
-  splitter->addWidget(Guide);
+  splitter->addWidget(contents);
+  splitter->addWidget(guide);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({260, 640});
   auto* layout = new QHBoxLayout(this);
@@ -45,8 +45,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(splitter);
 
   FillContents();
-  connect(Contents, &QTreeWidget::itemActivated, this, &HelpWindow::ShowSection);
-  connect(Contents, &QTreeWidget::itemClicked, this, &HelpWindow::ShowSection);
+  connect(contents, &QTreeWidget::itemActivated, this, &HelpWindow::ShowSection);
+  connect(contents, &QTreeWidget::itemClicked, this, &HelpWindow::ShowSection);
   resize(900, 640);
 }
 
@@ -54,13 +54,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 // (h1) and the guide's own list of contents stay out.
 void HelpWindow::FillContents() {
   QTreeWidgetItem* section = nullptr;
-  for (QTextBlock block = Guide->document()->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = guide->document()->begin(); block.isValid(); block = block.next()) {
     const int level = block.blockFormat().headingLevel();
     if (level != 2 && level != 3) continue;
     const QString title = block.text().trimmed();
     if (title == QStringLiteral("Innhold")) continue;
     QTreeWidgetItem* item = level == 2 || section == nullptr
-                                ? new QTreeWidgetItem(Contents, {title})
+                                ? new QTreeWidgetItem(contents, {title})
                                 : new QTreeWidgetItem(section, {title});
     if (level == 2) section = item;
     item->setData(0, kHeadingPosition, block.position());
@@ -70,9 +70,9 @@ void HelpWindow::FillContents() {
 
 // Scrolls the guide so that the entry's heading stands at the top.
 void HelpWindow::ShowSection(const QTreeWidgetItem* item) {
-  const QTextBlock block = Guide->document()->findBlock(item->data(0, kHeadingPosition).toInt());
-  const QRectF place = Guide->document()->documentLayout()->blockBoundingRect(block);
-  Guide->verticalScrollBar()->setValue(static_cast<int>(place.top()));
+  const QTextBlock block = guide->document()->findBlock(item->data(0, kHeadingPosition).toInt());
+  const QRectF place = guide->document()->documentLayout()->blockBoundingRect(block);
+  guide->verticalScrollBar()->setValue(static_cast<int>(place.top()));
 }
 
 }  // namespace jelk

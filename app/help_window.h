@@ -14,8 +14,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTreeWidget* Contents;  // the guide's sections and their entries
-  QTextBrowser* Guide;
+  QTreeWidget* contents;  // the guide's sections and their entries
+  QTextBrowser* guide;
 
  private:
   void FillContents();

@@ -26,7 +26,7 @@ QList<HelpWindow*> VisibleHelpWindows() {
 }
 
 QTreeWidgetItem* Section(const HelpWindow& help, const QString& title) {
-  const QList<QTreeWidgetItem*> found = help.Contents->findItems(title, Qt::MatchExactly);
+  const QList<QTreeWidgetItem*> found = help.contents->findItems(title, Qt::MatchExactly);
   return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -46,11 +46,11 @@ class HelpWindowTest : public QObject {
     TForm1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::keyClick(window.Edit1, Qt::Key_F1);
+    QTest::keyClick(window.equationField, Qt::Key_F1);
     QTRY_COMPARE(VisibleHelpWindows().size(), 1);
-    QTest::keyClick(window.Edit1, Qt::Key_F1);
+    QTest::keyClick(window.equationField, Qt::Key_F1);
     QCOMPARE(VisibleHelpWindows().size(), 1);
-    QVERIFY(VisibleHelpWindows().first()->Guide->toPlainText().contains(
+    QVERIFY(VisibleHelpWindows().first()->guide->toPlainText().contains(
         QStringLiteral("Veiledning for Jelk")));
   }
 
@@ -69,7 +69,7 @@ class HelpWindowTest : public QObject {
       QTest::keyClick(menu, Qt::Key_Return);
     });
     picker.start(10);
-    emit window.RichEdit1->customContextMenuRequested(QPoint(10, 10));
+    emit window.panel->customContextMenuRequested(QPoint(10, 10));
     QTRY_COMPARE(VisibleHelpWindows().size(), 1);
   }
 
@@ -78,8 +78,8 @@ class HelpWindowTest : public QObject {
   void ContentsHoldTheSections() {
     HelpWindow help;
     QStringList sections;
-    for (int k = 0; k < help.Contents->topLevelItemCount(); ++k) {
-      sections << help.Contents->topLevelItem(k)->text(0);
+    for (int k = 0; k < help.contents->topLevelItemCount(); ++k) {
+      sections << help.contents->topLevelItem(k)->text(0);
     }
     QCOMPARE(sections,
              QStringList({"Kom i gang", "Skrivemåten", "Meldingene", "Slik leser du utregningen",
@@ -93,14 +93,14 @@ class HelpWindowTest : public QObject {
     HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QScrollBar* scroll = help.Guide->verticalScrollBar();
+    QScrollBar* scroll = help.guide->verticalScrollBar();
     QCOMPARE(scroll->value(), 0);
     QTreeWidgetItem* options = Section(help, QStringLiteral("Valgene"));
     QVERIFY(options != nullptr);
-    emit help.Contents->itemClicked(options, 0);
+    emit help.contents->itemClicked(options, 0);
     QVERIFY(scroll->value() > 0);
     // The heading stands at the top of what the guide shows.
-    const QTextCursor top = help.Guide->cursorForPosition(QPoint(4, 4));
+    const QTextCursor top = help.guide->cursorForPosition(QPoint(4, 4));
     QCOMPARE(top.block().text(), QStringLiteral("Valgene"));
   }
 
@@ -108,7 +108,7 @@ class HelpWindowTest : public QObject {
     HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    emit help.Contents->itemClicked(Section(help, QStringLiteral("Slik leser du utregningen")), 0);
+    emit help.contents->itemClicked(Section(help, QStringLiteral("Slik leser du utregningen")), 0);
     QVERIFY(QDir().mkpath(QStringLiteral(JELK_SCREENSHOT_DIR)));
     QVERIFY(help.grab().save(QStringLiteral(JELK_SCREENSHOT_DIR "/help-window.png")));
   }

@@ -76,15 +76,13 @@ constexpr InsertButton kInsertButtons[] = {
 };
 
 // The options area in the order its controls are made (the order the focus
-// moves in), at client positions: a block's heading (no name), a check box
-// with its size, or an edit field with its label to the left. Each caption,
-// label and heading, each default and whether a field can be edited come from
-// the option table.
+// moves in), at client positions: a block's heading (no name), a flag's check
+// box with its size, or any other option's edit field with its label to the
+// left. Each caption, label and heading, each default, the control's kind and
+// whether a field can be edited come from the option table.
 struct OptionPlace {
   Text SolveOptions::*field;
   const char* name = nullptr;
-  QCheckBox* TForm1::*box = nullptr;
-  QLineEdit* TForm1::*edit = nullptr;
   int left = 0;
   int top = 0;
   int width = 0;  // a check box's size
@@ -94,26 +92,25 @@ struct OptionPlace {
 };
 
 using O = SolveOptions;
-using F = TForm1;
 constexpr OptionPlace kOptionPlaces[] = {
-    {&O::keepOptionalSigns, nullptr, nullptr, nullptr, 10, 704},
-    {&O::keepOptionalSigns, "CheckBox1", &F::CheckBox1, nullptr, 10, 728, 137, 14},
-    {&O::showPlaceCalculation, "CheckBox3", &F::CheckBox3, nullptr, 10, 749, 122, 17},
-    {&O::showTallyCalculation, "CheckBox7", &F::CheckBox7, nullptr, 10, 772, 155, 17},
-    {&O::showApproximation, "CheckBox10", &F::CheckBox10, nullptr, 10, 793, 155, 17},
-    {&O::showOverview, "CheckBox5", &F::CheckBox5, nullptr, 10, 815, 137, 17},
-    {&O::intermediatePlaces, nullptr, nullptr, nullptr, 187, 705},
-    {&O::intermediatePlaces, "Edit6", nullptr, &F::Edit6, 280, 724, 0, 0, 187, 727},
-    {&O::intermediateBase, "Edit7", nullptr, &F::Edit7, 280, 746, 0, 0, 187, 749},
-    {&O::finalPlaces, nullptr, nullptr, nullptr, 187, 772},
-    {&O::finalPlaces, "Edit2", nullptr, &F::Edit2, 280, 791, 0, 0, 187, 795},
-    {&O::finalBase, "Edit3", nullptr, &F::Edit3, 280, 813, 0, 0, 187, 816},
-    {&O::roundFinal, "CheckBox12", &F::CheckBox12, nullptr, 187, 838, 74, 17},
-    {&O::largestPlace, nullptr, nullptr, nullptr, 387, 705},
-    {&O::largestPlace, "Edit19", nullptr, &F::Edit19, 462, 723, 0, 0, 387, 726},
-    {&O::smallestPlace, "Edit18", nullptr, &F::Edit18, 462, 746, 0, 0, 387, 749},
-    {&O::placeCount, "Edit20", nullptr, &F::Edit20, 462, 769, 0, 0, 387, 772},
-    {&O::roundApproximation, "CheckBox11", &F::CheckBox11, nullptr, 387, 793, 81, 17},
+    {&O::keepOptionalSigns, nullptr, 10, 704},
+    {&O::keepOptionalSigns, "CheckBox1", 10, 728, 137, 14},
+    {&O::showPlaceCalculation, "CheckBox3", 10, 749, 122, 17},
+    {&O::showTallyCalculation, "CheckBox7", 10, 772, 155, 17},
+    {&O::showApproximation, "CheckBox10", 10, 793, 155, 17},
+    {&O::showOverview, "CheckBox5", 10, 815, 137, 17},
+    {&O::intermediatePlaces, nullptr, 187, 705},
+    {&O::intermediatePlaces, "Edit6", 280, 724, 0, 0, 187, 727},
+    {&O::intermediateBase, "Edit7", 280, 746, 0, 0, 187, 749},
+    {&O::finalPlaces, nullptr, 187, 772},
+    {&O::finalPlaces, "Edit2", 280, 791, 0, 0, 187, 795},
+    {&O::finalBase, "Edit3", 280, 813, 0, 0, 187, 816},
+    {&O::roundFinal, "CheckBox12", 187, 838, 74, 17},
+    {&O::largestPlace, nullptr, 387, 705},
+    {&O::largestPlace, "Edit19", 462, 723, 0, 0, 387, 726},
+    {&O::smallestPlace, "Edit18", 462, 746, 0, 0, 387, 749},
+    {&O::placeCount, "Edit20", 462, 769, 0, 0, 387, 772},
+    {&O::roundApproximation, "CheckBox11", 387, 793, 81, 17},
 };
 
 // What each option does, for the accessible description of its control.
@@ -159,17 +156,12 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
     shown.message = QString::fromStdU16String(outcome.message);
     return shown;
   }
-  const std::vector<Text>& lines = outcome.lines;
-  std::size_t size = 0;
-  for (const Text& line : lines) size += line.size() + 1;
-  Text text;
-  text.reserve(size);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) text += u'\n';
-    text += lines[k];
-  }
+  // The panel's text without the line end after its last line.
   shown.hasLines = true;
-  shown.panelText = QString::fromStdU16String(text);
+  for (const std::string_view block : outcome.panel.Views()) {
+    shown.panelText += QString::fromUtf8(block);
+  }
+  shown.panelText.chop(1);
   return shown;
 }
 
@@ -185,7 +177,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), zoomPoints_(kWindowPoints) {
   BuildPanelMenuEntries();
   DescribeControls();
   // Narrower than it starts, the window keeps the options area whole.
-  leastWidth_ = OptionsArea->childrenRect().right() + 1 + kMargin;
+  leastWidth_ = optionsArea->childrenRect().right() + 1 + kMargin;
   UpdateMinimumSize();
   resize(kClientWidth, kClientHeight);
   move(0, 0);
@@ -241,19 +233,14 @@ QAction* TForm1::AddWindowAction(const QString& text, const QList<QKeySequence>&
 }
 
 void TForm1::BuildTopPart() {
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(kMargin, kMargin, 835, kFieldHeight);
-  Edit1->setMaxLength(kLongestField);
-  Edit1->setValidator(new NotationValidator(Edit1));
-  PaintButtonFace(Edit1);
+  equationField = new QLineEdit(this);
+  equationField->setObjectName(QStringLiteral("Edit1"));
+  equationField->setGeometry(kMargin, kMargin, 835, kFieldHeight);
+  equationField->setMaxLength(kLongestField);
+  equationField->setValidator(new NotationValidator(equationField));
+  PaintButtonFace(equationField);
 
-  QPushButton** buttons[] = {&Button2,  &Button3,  &Button4,  &Button5,  &Button6,
-                             &Button7,  &Button8,  &Button19, &Button9,  &Button10,
-                             &Button11, &Button12, &Button13, &Button14, &Button15,
-                             &Button16, &Button17, &Button18, &Button21, &Button22};
-  for (std::size_t k = 0; k < std::size(kInsertButtons); ++k) {
-    const InsertButton& insert = kInsertButtons[k];
+  for (const InsertButton& insert : kInsertButtons) {
     QPushButton* button = AddInsertButton(QString::fromUtf16(insert.caption), insert.left,
                                           QString::fromLatin1(insert.name));
     const QString word = QString::fromUtf8(insert.word);
@@ -261,68 +248,69 @@ void TForm1::BuildTopPart() {
     button->setAccessibleName(word);
     button->setAccessibleDescription(
         QStringLiteral("Setter inn «%1» sist i jelket.").arg(button->text()));
-    *buttons[k] = button;
     topRow_.push_back({button, button->pos()});
   }
 
-  Button1 = AddButton(QStringLiteral("Jelk"), QRect(654, 36, 64, 21));
-  Button1->setObjectName(QStringLiteral("Button1"));
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  solveButton = AddButton(QStringLiteral("Jelk"), QRect(654, 36, 64, 21));
+  solveButton->setObjectName(QStringLiteral("Button1"));
+  connect(solveButton, &QPushButton::clicked, this, &TForm1::Solve);
 
-  CheckBox13 = AddCheckBox(this, QStringLiteral("Vis valgmeny"), QRect(723, 38, 81, 17), false);
-  CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
-  connect(CheckBox13, &QCheckBox::toggled, this, &TForm1::CheckBox13Click);
+  showOptionsBox = AddCheckBox(this, QStringLiteral("Vis valgmeny"), QRect(723, 38, 81, 17), false);
+  showOptionsBox->setObjectName(QStringLiteral("CheckBox13"));
+  connect(showOptionsBox, &QCheckBox::toggled, this, &TForm1::ShowOrHideOptions);
 
-  Button20 = AddButton(QStringLiteral("Om"), QRect(809, 36, 34, 21));
-  Button20->setObjectName(QStringLiteral("Button20"));
-  connect(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
-  for (QWidget* control : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(CheckBox13),
-                           static_cast<QWidget*>(Button20)}) {
+  aboutButton = AddButton(QStringLiteral("Om"), QRect(809, 36, 34, 21));
+  aboutButton->setObjectName(QStringLiteral("Button20"));
+  connect(aboutButton, &QPushButton::clicked, this, &TForm1::ShowAbout);
+  for (QWidget* control :
+       {static_cast<QWidget*>(solveButton), static_cast<QWidget*>(showOptionsBox),
+        static_cast<QWidget*>(aboutButton)}) {
     topRow_.push_back({control, control->pos()});
   }
 
-  RichEdit1 = new QPlainTextEdit(this);
-  RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-  RichEdit1->setGeometry(kMargin, kRowTop + kRowHeight + kPanelGap, 835, 633);
-  RichEdit1->setReadOnly(true);
-  RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(RichEdit1, &QWidget::customContextMenuRequested, this, &TForm1::ShowPanelMenu);
-  PaintButtonFace(RichEdit1);
+  panel = new QPlainTextEdit(this);
+  panel->setObjectName(QStringLiteral("RichEdit1"));
+  panel->setGeometry(kMargin, kRowTop + kRowHeight + kPanelGap, 835, 633);
+  panel->setReadOnly(true);
+  panel->setLineWrapMode(QPlainTextEdit::NoWrap);
+  panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  panel->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(panel, &QWidget::customContextMenuRequested, this, &TForm1::ShowPanelMenu);
+  PaintButtonFace(panel);
 }
 
 void TForm1::BuildOptionsArea() {
   // The area's children stand at their client positions less the area's top.
-  OptionsArea = new QWidget(this);
-  OptionsArea->setObjectName(QStringLiteral("OptionsArea"));
-  OptionsArea->setGeometry(0, kOptionsTop, kClientWidth, kOptionsHeight);
-  OptionsArea->hide();
+  optionsArea = new QWidget(this);
+  optionsArea->setObjectName(QStringLiteral("OptionsArea"));
+  optionsArea->setGeometry(0, kOptionsTop, kClientWidth, kOptionsHeight);
+  optionsArea->hide();
   auto at = [](int left, int top) { return QPoint(left, top - kOptionsTop); };
 
   for (const OptionPlace& place : kOptionPlaces) {
     const OptionEntry& option = OptionOf(place.field);
     const QPoint position = at(place.left, place.top);
     if (place.name == nullptr) {
-      AddLabel(OptionsArea, FromTable(option.block), position);
+      AddLabel(optionsArea, FromTable(option.block), position);
       continue;
     }
+    OptionControl made{place.field};
     QWidget* control = nullptr;
-    if (place.box != nullptr) {
-      control = this->*place.box = AddCheckBox(OptionsArea, FromTable(option.label),
-                                               QRect(position, QSize(place.width, place.height)),
-                                               ReadFlag(option.defaultText));
+    if (option.kind == OptionKind::kFlag) {
+      control = made.box = AddCheckBox(optionsArea, FromTable(option.label),
+                                       QRect(position, QSize(place.width, place.height)),
+                                       ReadFlag(option.defaultText));
     } else {
       QLabel* label =
-          AddLabel(OptionsArea, FromTable(option.label), at(place.labelLeft, place.labelTop));
-      control = this->*place.edit =
-                    AddOptionField(OptionsArea, position, FromTable(option.defaultText));
+          AddLabel(optionsArea, FromTable(option.label), at(place.labelLeft, place.labelTop));
+      control = made.field = AddOptionField(optionsArea, position, FromTable(option.defaultText));
       // The label names the field, for a screen reader too.
       label->setBuddy(control);
       // The arithmetic works in base ten: the base fields show it and stay.
       control->setEnabled(option.kind != OptionKind::kBase);
     }
+    optionControls_.push_back(made);
     control->setObjectName(QString::fromLatin1(place.name));
     control->setAccessibleDescription(DescriptionOf(place.field));
   }
@@ -357,27 +345,24 @@ void TForm1::BuildPanelMenuEntries() {
 // Names and descriptions for a screen reader. The insert buttons carry theirs
 // from the table and the options' fields are named by their labels.
 void TForm1::DescribeControls() {
-  Edit1->setAccessibleName(QStringLiteral("Jelk"));
-  Edit1->setAccessibleDescription(
+  equationField->setAccessibleName(QStringLiteral("Jelk"));
+  equationField->setAccessibleDescription(
       QStringLiteral("Jelket som skal løses, for eksempel x+3=5. Enter løser det."));
-  Button1->setAccessibleDescription(QStringLiteral("Løser jelket og viser utregningen."));
-  CheckBox13->setAccessibleDescription(
+  solveButton->setAccessibleDescription(QStringLiteral("Løser jelket og viser utregningen."));
+  showOptionsBox->setAccessibleDescription(
       QStringLiteral("Viser eller skjuler valgene under utregningen."));
-  Button20->setAccessibleName(QStringLiteral("Om Jelk"));
-  Button20->setAccessibleDescription(QStringLiteral("Viser utgaven av Jelk."));
-  RichEdit1->setAccessibleName(QStringLiteral("Utregning"));
-  RichEdit1->setAccessibleDescription(
+  aboutButton->setAccessibleName(QStringLiteral("Om Jelk"));
+  aboutButton->setAccessibleDescription(QStringLiteral("Viser utgaven av Jelk."));
+  panel->setAccessibleName(QStringLiteral("Utregning"));
+  panel->setAccessibleDescription(
       QStringLiteral("Jelket, skapingene, regningene og utfallet fra siste løsing."));
 }
 
 SolveOptions TForm1::ReadOptions() const {
   SolveOptions options;
-  for (const OptionPlace& place : kOptionPlaces) {
-    if (place.box != nullptr) {
-      options.*place.field = (this->*place.box)->isChecked() ? u"1" : u"0";
-    } else if (place.edit != nullptr) {
-      options.*place.field = (this->*place.edit)->text().toStdU16String();
-    }
+  for (const OptionControl& control : optionControls_) {
+    options.*control.option = control.box != nullptr ? (control.box->isChecked() ? u"1" : u"0")
+                                                     : control.field->text().toStdU16String();
   }
   return options;
 }
@@ -385,27 +370,27 @@ SolveOptions TForm1::ReadOptions() const {
 // Appends at the end of the field, wherever the caret stood and whatever was
 // selected, and leaves the caret at the end.
 void TForm1::InsertCharacter(const QString& character) {
-  Edit1->setText(Edit1->text() + character);
-  Edit1->setFocus();
-  Edit1->setCursorPosition(Edit1->text().size());
+  equationField->setText(equationField->text() + character);
+  equationField->setFocus();
+  equationField->setCursorPosition(equationField->text().size());
 }
 
 // The solve runs off the window's thread: a long one ends only at its work
 // budget, and the window keeps repainting meanwhile. A second solve waits until
 // the first has shown its outcome.
-void TForm1::Button1Click() {
+void TForm1::Solve() {
   if (solving_) return;
   solving_ = true;
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   solveWatcher_.setFuture(
-      QtConcurrent::run(SolveForPanel, Edit1->text().toStdU16String(), ReadOptions()));
+      QtConcurrent::run(SolveForPanel, equationField->text().toStdU16String(), ReadOptions()));
 }
 
 void TForm1::ShowOutcome() {
   QGuiApplication::restoreOverrideCursor();
   const PanelOutcome outcome = solveWatcher_.result();
   if (outcome.hasLines) {
-    RichEdit1->setPlainText(outcome.panelText);
+    panel->setPlainText(outcome.panelText);
   } else {
     ShowMessage(outcome.message);
   }
@@ -419,7 +404,7 @@ void TForm1::ShowMessage(const QString& message) {
   box.exec();
 }
 
-void TForm1::Button20Click() {
+void TForm1::ShowAbout() {
   auto* about = new TForm2();
   about->setEnabled(true);
   about->show();
@@ -427,10 +412,10 @@ void TForm1::Button20Click() {
 
 // The client height the options ask for, or as much of it as the screen's free
 // area has room for; the panel gives up what is missing.
-void TForm1::CheckBox13Click() {
+void TForm1::ShowOrHideOptions() {
   UpdateMinimumSize();
   if (!isMaximized() && !isFullScreen()) {
-    const int wanted = CheckBox13->isChecked() ? kClientHeightWithOptions : kClientHeight;
+    const int wanted = showOptionsBox->isChecked() ? kClientHeightWithOptions : kClientHeight;
     resize(width(), std::min(wanted, FreeRoom().height()));
     FitToScreen();
   }
@@ -451,8 +436,8 @@ void TForm1::resetZoom() { ZoomTo(kWindowPoints); }
 
 void TForm1::ZoomTo(int points) {
   zoomPoints_ = points;
-  Edit1->setFont(WindowFont(points));
-  RichEdit1->setFont(WindowFont(points));
+  equationField->setFont(WindowFont(points));
+  panel->setFont(WindowFont(points));
   zoomOutAction_->setEnabled(points > kZoomSteps[0]);
   zoomInAction_->setEnabled(points < std::end(kZoomSteps)[-1]);
   UpdateMinimumSize();
@@ -499,26 +484,27 @@ TForm1::TopRowLayout TForm1::LayOutTopRow(int top, int width) const {
 }
 
 int TForm1::OptionsRoom() const {
-  return CheckBox13->isChecked() ? kClientHeightWithOptions - kClientHeight : 0;
+  return showOptionsBox->isChecked() ? kClientHeightWithOptions - kClientHeight : 0;
 }
 
 // The field grows with its text's zoom, and everything below moves down.
 int TForm1::FieldHeight() const {
-  return kFieldHeight + QFontMetrics(Edit1->font()).height() - QFontMetrics(WindowFont()).height();
+  return kFieldHeight + QFontMetrics(equationField->font()).height() -
+         QFontMetrics(WindowFont()).height();
 }
 
 // The field and the panel take the room the window is given; the options area
 // keeps its height below the panel while it is shown.
 void TForm1::LayOut() {
   const int fieldHeight = FieldHeight();
-  Edit1->setGeometry(kMargin, kMargin, width() - 2 * kMargin, fieldHeight);
+  equationField->setGeometry(kMargin, kMargin, width() - 2 * kMargin, fieldHeight);
   const TopRowLayout row = LayOutTopRow(kRowTop + fieldHeight - kFieldHeight, width());
   for (std::size_t k = 0; k < topRow_.size(); ++k) topRow_[k].control->move(row.places[k]);
   const int panelTop = row.bottom + kPanelGap;
   const int panelHeight = height() - panelTop - kPanelBottomMargin - OptionsRoom();
-  RichEdit1->setGeometry(kMargin, panelTop, width() - 2 * kMargin, panelHeight);
-  OptionsArea->setGeometry(0, panelTop + panelHeight + kOptionsGap, width(), kOptionsHeight);
-  OptionsArea->setVisible(CheckBox13->isChecked());
+  panel->setGeometry(kMargin, panelTop, width() - 2 * kMargin, panelHeight);
+  optionsArea->setGeometry(0, panelTop + panelHeight + kOptionsGap, width(), kOptionsHeight);
+  optionsArea->setVisible(showOptionsBox->isChecked());
 }
 
 // As narrow as the options area allows, the top row in as many lines as that
@@ -563,28 +549,28 @@ void TForm1::showEvent(QShowEvent* event) {
 // Key preview: Enter runs the solve command wherever the focus is, and the key
 // still reaches the focused control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) FormKeyDown(static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyPress) SolveOnEnter(static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::Wheel && ZoomByWheel(static_cast<QWheelEvent*>(event))) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::FormKeyDown(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Button1->click();
+void TForm1::SolveOnEnter(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) solveButton->click();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  FormClose();
+  EndProgram();
 }
 
 // Closing the main window ends the program, About windows and all.
-void TForm1::FormClose() { QCoreApplication::quit(); }
+void TForm1::EndProgram() { QCoreApplication::quit(); }
 
 std::unique_ptr<QMenu> TForm1::CreatePanelMenu(const QPoint& position) {
-  std::unique_ptr<QMenu> menu(RichEdit1->createStandardContextMenu(position));
-  const bool empty = RichEdit1->document()->isEmpty();
+  std::unique_ptr<QMenu> menu(panel->createStandardContextMenu(position));
+  const bool empty = panel->document()->isEmpty();
   saveTextAction_->setEnabled(!empty);
   savePdfAction_->setEnabled(!empty);
   for (const QList<QAction*>& group : panelMenuGroups_) {
@@ -595,7 +581,7 @@ std::unique_ptr<QMenu> TForm1::CreatePanelMenu(const QPoint& position) {
 }
 
 void TForm1::ShowPanelMenu(const QPoint& position) {
-  CreatePanelMenu(position)->exec(RichEdit1->viewport()->mapToGlobal(position));
+  CreatePanelMenu(position)->exec(panel->viewport()->mapToGlobal(position));
 }
 
 void TForm1::ShowHelp() {
@@ -621,7 +607,7 @@ void TForm1::AskAndSave(bool asPdf) {
 }
 
 QString TForm1::PanelFileText() const {
-  QString text = RichEdit1->toPlainText();
+  QString text = panel->toPlainText();
   if (!text.isEmpty()) text += u'\n';
   return text;
 }
@@ -647,7 +633,7 @@ bool TForm1::SaveAsPdf(const QString& path) {
       writer.setPageSize(QPageSize(QPageSize::A4));
       QTextDocument document;
       document.setDefaultFont(PrintFont());
-      document.setPlainText(RichEdit1->toPlainText());
+      document.setPlainText(panel->toPlainText());
       document.print(&writer);
     }
     if (file.commit()) return true;

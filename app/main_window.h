@@ -57,54 +57,25 @@ class TForm1 : public QWidget {
   // standard entries, then the window's own.
   std::unique_ptr<QMenu> CreatePanelMenu(const QPoint& position);
 
-  // The controls, named as the window names them.
-  QLineEdit* Edit1;
-  QPushButton* Button1;  // "Jelk": the solve command
-  QPushButton* Button2;
-  QPushButton* Button3;
-  QPushButton* Button4;
-  QPushButton* Button5;
-  QPushButton* Button6;
-  QPushButton* Button7;
-  QPushButton* Button8;
-  QPushButton* Button9;
-  QPushButton* Button10;
-  QPushButton* Button11;
-  QPushButton* Button12;
-  QPushButton* Button13;
-  QPushButton* Button14;
-  QPushButton* Button15;
-  QPushButton* Button16;
-  QPushButton* Button17;
-  QPushButton* Button18;
-  QPushButton* Button19;
-  QPushButton* Button20;  // "Om"
-  QPushButton* Button21;
-  QPushButton* Button22;
-  QCheckBox* CheckBox13;  // "Vis valgmeny"
-  QPlainTextEdit* RichEdit1;
-
-  // The options area.
-  QWidget* OptionsArea;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox3;
-  QCheckBox* CheckBox7;
-  QCheckBox* CheckBox10;
-  QCheckBox* CheckBox5;
-  QLineEdit* Edit6;
-  QLineEdit* Edit7;
-  QLineEdit* Edit2;
-  QLineEdit* Edit3;
-  QCheckBox* CheckBox12;
-  QLineEdit* Edit19;
-  QLineEdit* Edit18;
-  QLineEdit* Edit20;
-  QCheckBox* CheckBox11;
+  // The controls that others reach. Each keeps the layout's object name
+  // ("Edit1", "Button1", "CheckBox13", "Button20", "RichEdit1"): the tests
+  // find controls by it and the page's elements carry the same names. The
+  // insert buttons and the options' controls are made from tables and are
+  // found by their object names alone.
+  QLineEdit* equationField;
+  QPushButton* solveButton;   // "Jelk"
+  QCheckBox* showOptionsBox;  // "Vis valgmeny"
+  QPushButton* aboutButton;   // "Om"
+  QPlainTextEdit* panel;
+  QWidget* optionsArea;
 
  public slots:
-  void Button1Click();
-  void Button20Click();
-  void CheckBox13Click();
+  // The solve command, with the equation field's text and the options.
+  void Solve();
+  // Opens one more About window.
+  void ShowAbout();
+  // Shows or hides the options area as "Vis valgmeny" says.
+  void ShowOrHideOptions();
   // Larger, smaller and the starting size of the panel's and the equation
   // field's text; not kept between runs.
   void zoomIn();
@@ -135,8 +106,8 @@ class TForm1 : public QWidget {
   void BuildPanelMenuEntries();
   void DescribeControls();
   void InsertCharacter(const QString& character);
-  void FormKeyDown(QKeyEvent* event);
-  void FormClose();
+  void SolveOnEnter(const QKeyEvent* event);
+  void EndProgram();
   void ShowOutcome();
   void ShowMessage(const QString& message);
   void ShowPanelMenu(const QPoint& position);
@@ -152,6 +123,15 @@ class TForm1 : public QWidget {
   void FitToScreen();
   void AskAndSave(bool asPdf);
   QString PanelFileText() const;
+
+  // The options' controls in the order they are made: a check box for a flag,
+  // a field for any other option.
+  struct OptionControl {
+    Text SolveOptions::*option;
+    QCheckBox* box = nullptr;
+    QLineEdit* field = nullptr;
+  };
+  std::vector<OptionControl> optionControls_;
 
   QFutureWatcher<PanelOutcome> solveWatcher_;
   bool solving_ = false;

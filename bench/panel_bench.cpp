@@ -16,7 +16,7 @@ constexpr int kPanelLines = 100'000;
 // The lines of a worked product, repeated up to the panel's line count.
 QString HundredThousandLines() {
   const SolveOutcome outcome = SolveEquation(u"x=12345678\u00B787654321", SolveOptions());
-  const std::vector<Text>& lines = outcome.lines;
+  const std::vector<Text> lines = outcome.Lines();
   QString text;
   for (int k = 0; k < kPanelLines; ++k) {
     if (k > 0) text += u'\n';
@@ -36,7 +36,7 @@ void Fill(benchmark::State& state, QPlainTextEdit* panel, const QString& text) {
 void BM_FillWindowPanel(benchmark::State& state) {
   TForm1 form;
   form.show();
-  Fill(state, form.RichEdit1, HundredThousandLines());
+  Fill(state, form.panel, HundredThousandLines());
 }
 BENCHMARK(BM_FillWindowPanel)->Unit(benchmark::kMillisecond);
 

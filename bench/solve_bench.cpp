@@ -1,9 +1,12 @@
 // Whole solves, from the equation text to the lines the panel shows. A sum of
 // n ones writes lines that grow with n, so its cost should grow with what is
-// written: the counters "lines" and "characters" show how much that is.
+// written: the counters "lines" and "characters" (UTF-8 bytes) show how much
+// that is.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "solve/solve_command.h"
 
@@ -15,11 +18,10 @@ void RunSolve(benchmark::State& state, const Text& equation, const SolveOptions&
   std::size_t characters = 0;
   for (auto _ : state) {
     const SolveOutcome outcome = SolveEquation(equation, options);
-    const std::vector<Text>& panel = outcome.lines;
+    const std::string panel = outcome.PanelText();
     benchmark::DoNotOptimize(panel.data());
-    lines = panel.size();
-    characters = 0;
-    for (const Text& line : panel) characters += line.size();
+    lines = static_cast<std::size_t>(std::count(panel.begin(), panel.end(), '\n'));
+    characters = panel.size();
   }
   state.counters["lines"] = static_cast<double>(lines);
   state.counters["characters"] = static_cast<double>(characters);

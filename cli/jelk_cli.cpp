@@ -115,23 +115,6 @@ Text TypedEquation(Text equation) {
   return equation;
 }
 
-// The lines in UTF-8, each ended by "\n", gathered in one buffer that is
-// written whenever it holds a good block, so that no line is copied twice.
-void WriteLines(const std::vector<Text>& lines, std::ostream& out) {
-  constexpr std::size_t kBlock = 1 << 16;
-  std::string buffer;
-  buffer.reserve(2 * kBlock);
-  for (const Text& line : lines) {
-    AppendUtf8(buffer, line);
-    buffer += '\n';
-    if (buffer.size() >= kBlock) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
-    }
-  }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-}
-
 // Solves one equation: the panel's lines on out, or its message on err after
 // the given prefix.
 int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::string& prefix,
@@ -147,7 +130,9 @@ int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::
     case SolveOutcome::Kind::kLines:
       break;
   }
-  WriteLines(outcome.lines, out);
+  for (const std::string_view block : outcome.panel.Views()) {
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
   return kExitLines;
 }
 

@@ -76,7 +76,7 @@ class Approximation {
  public:
   Approximation(const Text& a, const Text& b, const Text& sign, const Text& base, bool showPlace,
                 bool showTally, bool showTrail, long long places, long long count,
-                TrialArithmetic* numbers, WorkBudget* budget)
+                TrialArithmetic* numbers, WorkBudget* budget, LineSink* trail)
       : a_(Bracketed(a)),
         b_(Bracketed(b)),
         sign_(sign),
@@ -87,19 +87,20 @@ class Approximation {
         places_(places),
         count_(count),
         numbers_(numbers),
-        budget_(budget) {}
+        budget_(budget),
+        out_(trail != nullptr ? *trail : trail_) {}
 
   bool showing() const { return show_trail_; }
   const Text& a() const { return a_; }
   const Text& b() const { return b_; }
   const Text& sign() const { return sign_; }
   const Text& base() const { return base_; }
-  std::vector<Text>& trail() { return trail_; }
+  std::vector<Text>& trail() { return trail_.lines; }
   long long count() const { return count_; }
 
   void Line(const Text& line) {
     Spend(budget_, 1 + line.size());
-    trail_.push_back(line);
+    out_.Write(line);
   }
 
   // "+(y)=+(+(" factor "·" B[ ] ")-" A[ ] ")": the trial y = factor · b − a.
@@ -112,8 +113,7 @@ class Approximation {
   Text Evaluate(const Text& equation) {
     Evaluation e = EvaluateExpression(equation, base_, places_, show_place_, show_tally_,
                                       show_trail_, budget_);
-    trail_.insert(trail_.end(), std::make_move_iterator(e.lines.begin()),
-                  std::make_move_iterator(e.lines.end()));
+    for (const Text& line : e.lines) out_.Write(line);
     count_ += e.count;
     return std::move(e.value);
   }
@@ -196,7 +196,8 @@ class Approximation {
   long long count_;
   TrialArithmetic* numbers_;
   WorkBudget* budget_;
-  std::vector<Text> trail_;
+  LineList trail_;  // the trail, when no sink is given
+  LineSink& out_;
 };
 
 void WriteHeader(Approximation& d, const Text& op) {
@@ -315,7 +316,7 @@ Text FormQuotient(const Text& n, long long k, long long count, bool rounding, lo
 
 QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
                                  const Text& sign, const SolveSettings& settings,
-                                 long long lineCount, WorkBudget* budget) {
+                                 long long lineCount, WorkBudget* budget, LineSink* trail) {
   QuotientOutcome outcome;
   outcome.count = lineCount;
   outcome.value = ClassifyDivision(dividend, divisor, sign);
@@ -336,7 +337,7 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
   const bool counted = !showTrail && numbers.Start(dividend, divisor, o.intermediate, budget);
   Approximation d(dividend, divisor, sign, base, settings.showPlaceCalculation,
                   settings.showTallyCalculation, showTrail, o.intermediate, lineCount,
-                  counted ? &numbers : nullptr, budget);
+                  counted ? &numbers : nullptr, budget, trail);
 
   if (d.showing()) WriteHeader(d, operation);
   long long k = 0;

@@ -5,13 +5,15 @@
 
 #include "messages/refusal.h"
 #include "options/solve_settings.h"
+#include "text/line_sink.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
 namespace jelk {
 
 // What a division gives: its value ("Ingen utfall.", "+0" and "-0" included),
-// its trail (written only when the approximation is shown) and the line count
+// its trail (written only when the approximation is shown, unless it went to
+// a sink) and the line count
 // with its evaluations added; or an option that does not read (kRefused), or
 // the approximation stopped (kStopped).
 struct QuotientOutcome {
@@ -28,8 +30,11 @@ struct QuotientOutcome {
 // approximation's options are met only when a quotient is to be
 // approximated: the places in the order largest, smallest, count,
 // intermediate places, then whether the smallest lies above the largest.
+// With a sink the trail's lines go there as they are written, also when the
+// division ends with a refusal or a stop.
 QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
                                  const Text& sign, const SolveSettings& settings,
-                                 long long lineCount, WorkBudget* budget = nullptr);
+                                 long long lineCount, WorkBudget* budget = nullptr,
+                                 LineSink* trail = nullptr);
 
 }  // namespace jelk

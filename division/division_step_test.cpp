@@ -2,64 +2,76 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "testing/text_forms.h"
+#include "options/solve_settings.h"
+#include "testing/step_test_support.h"
 
 namespace jelk {
 namespace {
 
-// The options of one division, at the defaults of the options area.
+// The options of one division, at the defaults of the options area; the
+// places are the texts of their fields, as typed.
 struct Division {
   Text a;
   Text b;
   Text sign = u"+";
-  Text showApproximation = u"0";
-  Text rounding = u"0";
+  bool showApproximation = false;
+  bool rounding = false;
   Text largest = u"20";
   Text smallest = u"-2";
   Text count = u"3";
   Text places = u"3";
-  Text lineCount = u"0";
-  Text showPlace = u"1";
-  Text showTally = u"1";
+  long long lineCount = 0;
+  bool showPlace = true;
+  bool showTally = true;
 };
 
-Text Divide(const Division& d, Text* message = nullptr, WorkBudget* budget = nullptr) {
-  return DivideStepText(d.a, d.b, u":", d.sign, u"#1,1¤A/0#", u"A", u"", d.showPlace, d.showTally,
-                        d.showApproximation, d.rounding, d.largest, d.smallest, d.count, d.places,
-                        u"3", d.lineCount, message, budget);
+QuotientOutcome Divide(const Division& d, WorkBudget* budget = nullptr) {
+  SolveOptions options;
+  options.largestPlace = d.largest;
+  options.smallestPlace = d.smallest;
+  options.placeCount = d.count;
+  options.intermediatePlaces = d.places;
+  SolveSettings settings = ReadSettings(options);
+  settings.showPlaceCalculation = d.showPlace;
+  settings.showTallyCalculation = d.showTally;
+  settings.showApproximation = d.showApproximation;
+  settings.roundApproximation = d.rounding;
+  return DivideMagnitudes(d.a, d.b, u":", d.sign, settings, d.lineCount, budget);
 }
 
-// The result split at its two "&": value, trail and line count.
-std::vector<Text> Parts(const Text& result) {
-  const std::size_t first = result.find(u'&');
-  const std::size_t second = result.find(u'&', first + 1);
-  if (first == Text::npos || second == Text::npos) return {result};
-  return {result.substr(0, first), result.substr(first + 1, second - first - 1),
-          result.substr(second + 1)};
+Text Value(const Division& d) { return Divide(d).value; }
+
+// Runs a division that must stop and gives the refusal it stops with.
+Refusal StopRefusal(const Division& d) {
+  const QuotientOutcome outcome = Divide(d);
+  EXPECT_EQ(outcome.kind, QuotientOutcome::Kind::kStopped);
+  return outcome.refusal;
 }
 
-Text Value(const Division& d) { return Parts(Divide(d))[0]; }
-
-// Runs a division that must stop and gives its message.
-Text StopMessage(const Division& d) {
-  Text message;
-  EXPECT_EQ(Divide(d, &message), u"Stogging");
-  return message;
+// Runs a division whose options do not read and gives the refusal.
+Refusal OptionRefusal(const Division& d) {
+  const QuotientOutcome outcome = Divide(d);
+  EXPECT_EQ(outcome.kind, QuotientOutcome::Kind::kRefused);
+  return outcome.refusal;
 }
 
-std::size_t Occurrences(const Text& text, const Text& piece) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(piece); at != Text::npos; at = text.find(piece, at + 1)) ++count;
-  return count;
+void ExpectSameOutcome(const QuotientOutcome& a, const QuotientOutcome& b,
+                       const std::string& what) {
+  EXPECT_EQ(a.kind, b.kind) << what;
+  EXPECT_EQ(a.refusal, b.refusal) << what;
+  EXPECT_EQ(ToUtf8(a.value), ToUtf8(b.value)) << what;
+  EXPECT_EQ(a.trail, b.trail) << what;
+  EXPECT_EQ(a.count, b.count) << what;
 }
 
-const Text kTooFewPlaces =
-    u"Det må minst være like mange tidelinger i utfallsarten ved mellomregning som i mengde arter "
-    u"ved tilnærmingen. Det er trang for én art i tillegg når avrunding er valgt for tilnærmingen.";
+std::size_t Occurrences(const std::vector<Text>& lines, const Text& line) {
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
 
 TEST(DivideStep, Quotients) {
   struct Case {
@@ -72,10 +84,10 @@ TEST(DivideStep, Quotients) {
       {{u"+12", u"+5", u"-"}, u"-2.400"}, {{u"+2", u"+3", u"-"}, u"-0.666"},
   };
   Case rounded{{u"+12", u"+5"}, u"+2.40"};
-  rounded.d.rounding = u"1";
+  rounded.d.rounding = true;
   cases.push_back(rounded);
   Case sign_rounded{{u"+2", u"+3", u"-"}, u"-0.667"};
-  sign_rounded.d.rounding = u"1";
+  sign_rounded.d.rounding = true;
   sign_rounded.d.places = u"4";
   cases.push_back(sign_rounded);
   // The smallest place as a letter: "W" is -2, "M" is 3.
@@ -97,44 +109,47 @@ TEST(DivideStep, LetterPlacesActAsTheirNumbers) {
   };
   for (const auto& [letter, number] : letters) {
     Division by_letter{u"+500", u"+4"};
-    by_letter.showApproximation = u"1";
+    by_letter.showApproximation = true;
     by_letter.smallest = letter;
     Division by_number = by_letter;
     by_number.smallest = number;
-    Text letter_message;
-    Text number_message;
-    EXPECT_EQ(Divide(by_letter, &letter_message), Divide(by_number, &number_message))
-        << ToUtf8(letter);
-    EXPECT_EQ(letter_message, number_message);
+    ExpectSameOutcome(Divide(by_letter), Divide(by_number), ToUtf8(letter));
   }
   Division m{u"+12", u"+5"};
   m.smallest = u"M";
-  EXPECT_EQ(StopMessage(m), u"Minstearten valgt for tilnærmingen er for stor.");
+  EXPECT_EQ(StopRefusal(m), Refusal::kSmallestPlaceTooLarge);
 }
 
 TEST(DivideStep, NoApproximationForZeros) {
+  const auto expectValueAlone = [](const Division& d, const char16_t* value) {
+    const QuotientOutcome outcome = Divide(d);
+    EXPECT_EQ(outcome.kind, QuotientOutcome::Kind::kValue) << ToUtf8(value);
+    EXPECT_EQ(outcome.value, value);
+    EXPECT_TRUE(outcome.trail.empty()) << ToUtf8(value);
+    EXPECT_EQ(outcome.count, 17) << ToUtf8(value);
+  };
   Division zero{u"+0", u"+7", u"-"};
-  zero.lineCount = u"17";
-  zero.showApproximation = u"1";
-  EXPECT_EQ(Divide(zero), u"-0&&17");
+  zero.lineCount = 17;
+  zero.showApproximation = true;
+  expectValueAlone(zero, u"-0");
   zero.sign = u"+";
-  EXPECT_EQ(Divide(zero), u"+0&&17");
+  expectValueAlone(zero, u"+0");
   Division by_zero{u"+7", u"+0"};
-  by_zero.lineCount = u"17";
-  EXPECT_EQ(Divide(by_zero), u"Ingen utfall.&&17");
+  by_zero.lineCount = 17;
+  expectValueAlone(by_zero, u"Ingen utfall.");
   // Options are not read when nothing is approximated.
   by_zero.largest = u"x";
-  EXPECT_EQ(Divide(by_zero), u"Ingen utfall.&&17");
+  expectValueAlone(by_zero, u"Ingen utfall.");
 }
 
 TEST(DivideStep, Failures) {
   Division rounded{u"+2", u"+3"};
-  rounded.rounding = u"1";
-  EXPECT_EQ(StopMessage(rounded), kTooFewPlaces);
+  rounded.rounding = true;
+  EXPECT_EQ(StopRefusal(rounded), Refusal::kTooFewIntermediatePlaces);
   Division below{u"+0.001", u"+1"};
-  EXPECT_EQ(StopMessage(below), u"Minstearten valgt for tilnærmingen er for stor.");
+  EXPECT_EQ(StopRefusal(below), Refusal::kSmallestPlaceTooLarge);
   Division above{u"+10000000000000000000000000", u"+1"};
-  EXPECT_EQ(StopMessage(above), u"Størstearten valgt for tilnærmingen er for liten.");
+  EXPECT_EQ(StopRefusal(above), Refusal::kLargestPlaceTooSmall);
   // One place more and the quotient fits.
   above.largest = u"25";
   EXPECT_EQ(Value(above), u"+10000000000000000000000000.000");
@@ -142,25 +157,21 @@ TEST(DivideStep, Failures) {
   Division one_place{u"+12", u"+5"};
   one_place.largest = u"0";
   one_place.smallest = u"0";
-  EXPECT_EQ(StopMessage(one_place), u"Størstearten valgt for tilnærmingen er for liten.");
+  EXPECT_EQ(StopRefusal(one_place), Refusal::kLargestPlaceTooSmall);
   one_place.a = u"+5";
   EXPECT_EQ(Value(one_place), u"+1.000");
 }
 
-TEST(DivideStep, OptionMessages) {
-  const Text largest =
-      u"Størstearten valgt for tilnærmingen skal være et heltall fra -100000 til 100000.";
-  const Text smallest =
-      u"Minstearten valgt for tilnærmingen skal være et heltall fra -100000 til 100000 eller en "
-      u"av bokstavene M, N, Å, I, V, W og X.";
-  const Text count = u"Mengde arter ved tilnærmingen skal være et heltall fra 1 til 100000.";
-  const Text places =
-      u"Mengde tidelinger i utfallsarten ved mellomregning skal være et heltall fra 0 til 100000.";
-  const Text order = u"Minstearten valgt for tilnærmingen kan ikke være større enn størstearten.";
+TEST(DivideStep, OptionRefusals) {
+  const Refusal largest = Refusal::kLargestPlace;
+  const Refusal smallest = Refusal::kSmallestPlace;
+  const Refusal count = Refusal::kPlaceCount;
+  const Refusal places = Refusal::kIntermediatePlaces;
+  const Refusal order = Refusal::kSmallestAboveLargest;
   struct Case {
     Text Division::*field;
     const char16_t* text;
-    Text message;
+    Refusal refusal;
   };
   const Case cases[] = {
       {&Division::largest, u"", largest},
@@ -185,13 +196,13 @@ TEST(DivideStep, OptionMessages) {
   for (const Case& c : cases) {
     Division d{u"+12", u"+5"};
     d.*c.field = c.text;
-    EXPECT_EQ(StopMessage(d), c.message) << ToUtf8(c.text);
+    EXPECT_EQ(OptionRefusal(d), c.refusal) << ToUtf8(c.text);
   }
   // The options are read in order: the largest place first.
   Division both{u"+12", u"+5"};
   both.largest = u"x";
   both.places = u"x";
-  EXPECT_EQ(StopMessage(both), largest);
+  EXPECT_EQ(OptionRefusal(both), largest);
   // Blanks around a whole number, and its sign, are allowed.
   Division blanks{u"+12", u"+5"};
   blanks.largest = u" +20 ";
@@ -206,23 +217,23 @@ TEST(DivideStep, WholeNumberPlaces) {
     const char16_t* a;
     const char16_t* count;
     const char16_t* places;
-    const char16_t* rounding;
+    bool rounding;
     const char16_t* value;
   };
   const Case cases[] = {
-      {u"+123456", u"3", u"3", u"0", u"+123000.000"}, {u"+123456", u"3", u"0", u"0", u"+123000"},
-      {u"+125000", u"2", u"3", u"1", u"+130000.000"}, {u"+125000", u"2", u"0", u"1", u"+130000"},
-      {u"+124999", u"2", u"0", u"1", u"+120000"},     {u"+995", u"2", u"0", u"1", u"+1000"},
-      {u"+123456", u"6", u"0", u"0", u"+123456"},     {u"+123456", u"6", u"1", u"1", u"+123456"},
-      {u"+12", u"1", u"2", u"0", u"+10.00"},
+      {u"+123456", u"3", u"3", false, u"+123000.000"}, {u"+123456", u"3", u"0", false, u"+123000"},
+      {u"+125000", u"2", u"3", true, u"+130000.000"},  {u"+125000", u"2", u"0", true, u"+130000"},
+      {u"+124999", u"2", u"0", true, u"+120000"},      {u"+995", u"2", u"0", true, u"+1000"},
+      {u"+123456", u"6", u"0", false, u"+123456"},     {u"+123456", u"6", u"1", true, u"+123456"},
+      {u"+12", u"1", u"2", false, u"+10.00"},
   };
   for (const Case& c : cases) {
     Division d{c.a, u"+1"};
     d.count = c.count;
     d.places = c.places;
     d.rounding = c.rounding;
-    d.showPlace = u"0";
-    d.showTally = u"0";
+    d.showPlace = false;
+    d.showTally = false;
     EXPECT_EQ(Value(d), c.value) << ToUtf8(c.a) << " with " << ToUtf8(c.count) << " places";
   }
   Division negative{u"+123456", u"+1", u"-"};
@@ -234,76 +245,88 @@ TEST(DivideStep, RoundsByTheLowestComputedPlace) {
   // With more intermediate places than the places computed, the rounding
   // digit is the one at the extra place, not a trailing zero.
   Division d{u"+2", u"+3"};
-  d.rounding = u"1";
+  d.rounding = true;
   d.places = u"5";
   EXPECT_EQ(Value(d), u"+0.6670");
   Division units{u"+12", u"+5"};
-  units.rounding = u"1";
+  units.rounding = true;
   units.count = u"1";
   EXPECT_EQ(Value(units), u"+2.00");
 }
 
+// The first lines of a trail.
+std::vector<Text> FirstLines(const std::vector<Text>& trail, std::size_t count) {
+  return std::vector<Text>(trail.begin(), trail.begin() + std::min(count, trail.size()));
+}
+
 TEST(DivideStep, TrailHeaderOf12By5) {
   Division d{u"+12", u"+5"};
-  d.showApproximation = u"1";
-  const std::vector<Text> parts = Parts(Divide(d));
-  ASSERT_EQ(parts.size(), 3u);
-  EXPECT_EQ(parts[0], u"+2.400");
-  const Text header =
-      u"Tilnærming:#+(+(12):+(5))=+(x)#+(12)=+(+(x)·+(5))#+(+(+(x)·+(5))-+(12))=+(0)#"
-      u"+(+(+(m)·+(5))-+(12))=+(y)#+(y)=+(+(+(m)·+(5))-+(12))##Gåger størstearten:#"
-      u"+(y)=+(+(+(+(p)/+(o))·+(5))-+(12))##"
-      u"+(y)=+(+(+(+(A)/-(2))·+(5))-+(12))#+(y)=+(+(++(0.01)·+(5))-+(12))#"
-      u"+(y)=#+(+(+(0.01)·+(5))-+(12))=#";
-  EXPECT_EQ(parts[1].substr(0, header.size()), header);
-  EXPECT_NE(parts[1].find(u"#-(11.950)#+(y)<+(0)##"), Text::npos);
-  EXPECT_NE(parts[1].find(u"##Størsteart:#(A)/+(0)##Gåger utfallet:#"
-                          u"+(y)=+(+(+(+(+(q)·+(+(p)/+(o)))++(n))·+(5))-+(12))##"
-                          u"+(y)=+(+(+(+(+(0)·+(+(A)/+(0)))++(0))·+(5))-+(12))#"
-                          u"+(y)=+(+(+(+(+(0)·+(1))++(0))·+(5))-+(12))#"),
-            Text::npos);
+  d.showApproximation = true;
+  const QuotientOutcome outcome = Divide(d);
+  ASSERT_EQ(outcome.kind, QuotientOutcome::Kind::kValue);
+  EXPECT_EQ(outcome.value, u"+2.400");
+  const std::vector<Text> header = {u"Tilnærming:",
+                                    u"+(+(12):+(5))=+(x)",
+                                    u"+(12)=+(+(x)·+(5))",
+                                    u"+(+(+(x)·+(5))-+(12))=+(0)",
+                                    u"+(+(+(m)·+(5))-+(12))=+(y)",
+                                    u"+(y)=+(+(+(m)·+(5))-+(12))",
+                                    u"",
+                                    u"Gåger størstearten:",
+                                    u"+(y)=+(+(+(+(p)/+(o))·+(5))-+(12))",
+                                    u"",
+                                    u"+(y)=+(+(+(+(A)/-(2))·+(5))-+(12))",
+                                    u"+(y)=+(+(++(0.01)·+(5))-+(12))",
+                                    u"+(y)=",
+                                    u"+(+(+(0.01)·+(5))-+(12))="};
+  const std::vector<Text>& trail = outcome.trail;
+  EXPECT_EQ(FirstLines(trail, header.size()), header);
+  EXPECT_TRUE(HoldsRun(trail, {u"-(11.950)", u"+(y)<+(0)", u""}));
+  EXPECT_TRUE(HoldsRun(trail, {u"", u"Størsteart:", u"(A)/+(0)", u"", u"Gåger utfallet:",
+                               u"+(y)=+(+(+(+(+(q)·+(+(p)/+(o)))++(n))·+(5))-+(12))", u"",
+                               u"+(y)=+(+(+(+(+(0)·+(+(A)/+(0)))++(0))·+(5))-+(12))",
+                               u"+(y)=+(+(+(+(+(0)·+(1))++(0))·+(5))-+(12))"}));
   // The first digit is 2 (3 overshoots); the partial quotient becomes 2, then 2.4.
-  EXPECT_NE(parts[1].find(u"+(z)=#+(+(0)++(+(2)·+(1)))=#"), Text::npos);
-  EXPECT_NE(parts[1].find(u"+(z)=#+(+(2.000)++(+(4)·+(0.1)))=#"), Text::npos);
-  EXPECT_NE(parts[1].find(u"+(y)=+(+(+(+(+(0)·+(0.01))++(2.400))·+(5))-+(12))#"), Text::npos);
-  EXPECT_EQ(parts[1].substr(parts[1].size() - 10), u"+(2.400)##");
+  EXPECT_TRUE(HoldsRun(trail, {u"+(z)=", u"+(+(0)++(+(2)·+(1)))="}));
+  EXPECT_TRUE(HoldsRun(trail, {u"+(z)=", u"+(+(2.000)++(+(4)·+(0.1)))="}));
+  EXPECT_TRUE(HoldsRun(trail, {u"+(y)=+(+(+(+(+(0)·+(0.01))++(2.400))·+(5))-+(12))"}));
+  EXPECT_TRUE(EndsWithRun(trail, {u"+(2.400)", u""}));
   // Five trials of the leading place (four counted lines each), eleven digit
   // trials (eight each) and three partial quotients (four each).
-  EXPECT_EQ(parts[2], u"120");
+  EXPECT_EQ(outcome.count, 120);
 }
 
 TEST(DivideStep, TrailWithNegativeSign) {
   Division d{u"+12", u"+5", u"-"};
-  d.showApproximation = u"1";
-  const Text trail = Parts(Divide(d))[1];
-  EXPECT_EQ(trail.rfind(u"Tilnærming:#-(+(12):+(5))=+(x)#+(+(12):+(5))=-(x)#"
-                        u"+(12)=+(-(x)·+(5))#+(+(-(x)·+(5))-+(12))=+(0)#",
-                        0),
-            0u);
-  EXPECT_NE(trail.find(u"#+(y)=+(+(-(-(A)/-(2))·+(5))-+(12))#+(y)=+(+(--(0.01)·+(5))-+(12))#"
-                       u"+(y)=+(+(+(0.01)·+(5))-+(12))#"),
-            Text::npos);
-  EXPECT_NE(trail.find(u"#+(y)=+(+(-(+(-(4)·+(0.1))+-(2.000))·+(5))-+(12))#"), Text::npos);
-  EXPECT_NE(trail.find(u"#+(z)=#+(+(0)++(-(2)·+(1)))=#"), Text::npos);
+  d.showApproximation = true;
+  const std::vector<Text> trail = Divide(d).trail;
+  EXPECT_EQ(FirstLines(trail, 5),
+            (std::vector<Text>{u"Tilnærming:", u"-(+(12):+(5))=+(x)", u"+(+(12):+(5))=-(x)",
+                               u"+(12)=+(-(x)·+(5))", u"+(+(-(x)·+(5))-+(12))=+(0)"}));
+  EXPECT_TRUE(
+      HoldsRun(trail, {u"+(y)=+(+(-(-(A)/-(2))·+(5))-+(12))", u"+(y)=+(+(--(0.01)·+(5))-+(12))",
+                       u"+(y)=+(+(+(0.01)·+(5))-+(12))"}));
+  EXPECT_TRUE(HoldsRun(trail, {u"+(y)=+(+(-(+(-(4)·+(0.1))+-(2.000))·+(5))-+(12))"}));
+  EXPECT_TRUE(HoldsRun(trail, {u"+(z)=", u"+(+(0)++(-(2)·+(1)))="}));
 }
 
 TEST(DivideStep, TenByFiveWalksBackOnePlace) {
   Division d{u"+10", u"+5"};
-  d.showApproximation = u"1";
-  const std::vector<Text> parts = Parts(Divide(d));
-  EXPECT_EQ(parts[0], u"+2.000");
-  EXPECT_EQ(Occurrences(parts[1], u"#+(y)=+(+(+(+(A)/+(0))·+(5))-+(10))#"), 2u);
-  EXPECT_EQ(Occurrences(parts[1], u"#+(y)=+(+(+(+(A)/+(1))·+(5))-+(10))#"), 1u);
-  EXPECT_NE(parts[1].find(u"#Størsteart:#(A)/+(0)##"), Text::npos);
+  d.showApproximation = true;
+  const QuotientOutcome ten = Divide(d);
+  EXPECT_EQ(ten.value, u"+2.000");
+  EXPECT_EQ(Occurrences(ten.trail, u"+(y)=+(+(+(+(A)/+(0))·+(5))-+(10))"), 2u);
+  EXPECT_EQ(Occurrences(ten.trail, u"+(y)=+(+(+(+(A)/+(1))·+(5))-+(10))"), 1u);
+  EXPECT_TRUE(HoldsRun(ten.trail, {u"Størsteart:", u"(A)/+(0)", u""}));
 
   Division fifty{u"+50", u"+5"};
-  fifty.showApproximation = u"1";
-  const std::vector<Text> fifty_parts = Parts(Divide(fifty));
-  EXPECT_EQ(fifty_parts[0], u"+10.000");
-  EXPECT_EQ(Occurrences(fifty_parts[1], u"#+(y)=+(+(+(+(A)/+(1))·+(5))-+(50))#"), 1u);
-  EXPECT_NE(fifty_parts[1].find(u"#+(y)=+(+(++(10)·+(5))-+(50))#"), Text::npos);
-  EXPECT_EQ(fifty_parts[1].find(u"#+(y)=+(+(++(100)·+(5))-+(50))#"), Text::npos);
-  EXPECT_NE(fifty_parts[1].find(u"#Størsteart:#(A)/+(1)##"), Text::npos);
+  fifty.showApproximation = true;
+  const QuotientOutcome quotient = Divide(fifty);
+  EXPECT_EQ(quotient.value, u"+10.000");
+  EXPECT_EQ(Occurrences(quotient.trail, u"+(y)=+(+(+(+(A)/+(1))·+(5))-+(50))"), 1u);
+  EXPECT_EQ(Occurrences(quotient.trail, u"+(y)=+(+(++(10)·+(5))-+(50))"), 1u);
+  EXPECT_EQ(Occurrences(quotient.trail, u"+(y)=+(+(++(100)·+(5))-+(50))"), 0u);
+  EXPECT_TRUE(HoldsRun(quotient.trail, {u"Størsteart:", u"(A)/+(1)", u""}));
 }
 
 TEST(DivideStep, CountWithoutTrail) {
@@ -312,19 +335,19 @@ TEST(DivideStep, CountWithoutTrail) {
       {u"+123456", u"+7"}, {u"+0.5", u"+0.25"},
   };
   for (Division d : divisions) {
-    d.lineCount = u"5";
-    for (const char16_t* flags : {u"0", u"1"}) {
+    d.lineCount = 5;
+    for (const bool flags : {false, true}) {
       d.showPlace = flags;
       d.showTally = flags;
-      d.showApproximation = u"1";
-      const std::vector<Text> shown = Parts(Divide(d));
-      d.showApproximation = u"0";
-      const std::vector<Text> hidden = Parts(Divide(d));
-      ASSERT_EQ(hidden.size(), 3u);
-      EXPECT_EQ(hidden[0], shown[0]);
-      EXPECT_EQ(hidden[1], u"");
-      EXPECT_EQ(hidden[2], shown[2]) << ToUtf8(d.a) << " : " << ToUtf8(d.b);
-      EXPECT_NE(hidden[2], u"5");
+      d.showApproximation = true;
+      const QuotientOutcome shown = Divide(d);
+      d.showApproximation = false;
+      const QuotientOutcome hidden = Divide(d);
+      ASSERT_EQ(hidden.kind, QuotientOutcome::Kind::kValue);
+      EXPECT_EQ(hidden.value, shown.value);
+      EXPECT_TRUE(hidden.trail.empty());
+      EXPECT_EQ(hidden.count, shown.count) << ToUtf8(d.a) << " : " << ToUtf8(d.b);
+      EXPECT_NE(hidden.count, 5);
     }
   }
 }
@@ -336,13 +359,13 @@ TEST(DivideStep, WideRangeEndsByTheBudgetOnlyWhenWritten) {
   Division d{u"+1", u"+3"};
   d.smallest = u"-100000";
   d.largest = u"100000";
-  d.showPlace = u"0";
-  d.showTally = u"0";
+  d.showPlace = false;
+  d.showTally = false;
   WorkBudget hidden(2'000'000);
-  EXPECT_EQ(Parts(Divide(d, nullptr, &hidden))[0], u"+0.333");
-  d.showApproximation = u"1";
+  EXPECT_EQ(Divide(d, &hidden).value, u"+0.333");
+  d.showApproximation = true;
   WorkBudget written(2'000'000);
-  EXPECT_THROW(Divide(d, nullptr, &written), WorkBudgetExceeded);
+  EXPECT_THROW(Divide(d, &written), WorkBudgetExceeded);
 }
 
 // A number of up to seven digits, now and then with a point, or a leading
@@ -366,9 +389,9 @@ TEST(DivideStep, DifferencesCutToZeroCountAsZero) {
   Division d{u"+0.0035", u"+2"};
   d.smallest = u"-3";
   d.count = u"1";
-  for (const char16_t* trail : {u"1", u"0"}) {
+  for (const bool trail : {true, false}) {
     d.showApproximation = trail;
-    EXPECT_EQ(Value(d), u"+0.002") << ToUtf8(trail);
+    EXPECT_EQ(Value(d), u"+0.002") << "trail " << trail;
   }
 }
 
@@ -386,26 +409,23 @@ TEST(DivideStep, HiddenTrailGivesTheWrittenOutcome) {
     d.largest = DecimalText(random() % 5 == 0 ? smallest : static_cast<long long>(random() % 9));
     d.count = DecimalText(1 + static_cast<long long>(random() % 5));
     d.places = DecimalText(static_cast<long long>(random() % 9));
-    d.rounding = random() % 3 == 0 ? u"1" : u"0";
-    d.lineCount = DecimalText(static_cast<long long>(random() % 50));
-    d.showPlace = u"0";
-    d.showTally = random() % 10 == 0 ? u"1" : u"0";
-    Text writtenMessage;
-    Text countedMessage;
-    d.showApproximation = u"1";
-    const std::vector<Text> written = Parts(Divide(d, &writtenMessage));
-    d.showApproximation = u"0";
-    const std::vector<Text> counted = Parts(Divide(d, &countedMessage));
+    d.rounding = random() % 3 == 0;
+    d.lineCount = static_cast<long long>(random() % 50);
+    d.showPlace = false;
+    d.showTally = random() % 10 == 0;
+    d.showApproximation = true;
+    const QuotientOutcome written = Divide(d);
+    d.showApproximation = false;
+    const QuotientOutcome counted = Divide(d);
     const std::string what =
         ToUtf8(d.a + u" : " + d.b + u" sign " + d.sign + u" places " + d.smallest + u".." +
-               d.largest + u" count " + d.count + u" M " + d.places + u" rounding " + d.rounding);
-    ASSERT_EQ(written.size(), counted.size()) << what;
-    ASSERT_EQ(ToUtf8(countedMessage), ToUtf8(writtenMessage)) << what;
-    if (written.size() == 3) {
-      EXPECT_EQ(ToUtf8(counted[0]), ToUtf8(written[0])) << what;
-      EXPECT_EQ(counted[1], u"") << what;
-      EXPECT_EQ(ToUtf8(counted[2]), ToUtf8(written[2])) << what;
-    }
+               d.largest + u" count " + d.count + u" M " + d.places) +
+        " rounding " + (d.rounding ? "1" : "0");
+    ASSERT_EQ(counted.kind, written.kind) << what;
+    ASSERT_EQ(counted.refusal, written.refusal) << what;
+    EXPECT_EQ(ToUtf8(counted.value), ToUtf8(written.value)) << what;
+    EXPECT_TRUE(counted.trail.empty()) << what;
+    EXPECT_EQ(counted.count, written.count) << what;
   }
 }
 

@@ -2,60 +2,87 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/text_forms.h"
+#include "testing/step_test_support.h"
 
 namespace jelk {
 namespace {
 
-// Evaluates with base "A", final places "3" and the given places and flags.
-Text Evaluate(const char16_t* equation, const char16_t* places, const char16_t* showPlace = u"0",
-              const char16_t* showTally = u"0") {
-  return EvaluateExpressionText(equation, u"A", places, u"3", showPlace, showTally);
+// Evaluates with base "A", the given places and show flags, every line written.
+Evaluation Evaluate(const char16_t* equation, long long places, bool showPlace = false,
+                    bool showTally = false, WorkBudget* budget = nullptr) {
+  return EvaluateExpression(equation, u"A", places, showPlace, showTally, true, budget);
 }
 
 TEST(EvaluateExpression, WorkedExamplesWithoutShownSteps) {
-  struct Case {
+  const struct {
     const char16_t* equation;
-    const char16_t* places;
-    const char16_t* result;
-  };
-  const Case cases[] = {
-      {u"+(y)=+(+(+(10)·+(5))-+(12))", u"3",
-       u"+(38.000) +(y)=#+(+(+(10)·+(5))-+(12))=#+(++(50.000)-+(12))=#+(+(50.000)-+(12))=#"
-       u"++(38.000)=#+(38.000)# 4"},
-      {u"+(y)=+(5)", u"3", u"+(5) +(y)=#+(5)# 0"},
-      {u"+(y)=+(+(+(1)·+(5))-+(12))", u"3",
-       u"-(7.000) +(y)=#+(+(+(1)·+(5))-+(12))=#+(++(5.000)-+(12))=#+(+(5.000)-+(12))=#"
-       u"+-(7.000)=#-(7.000)# 4"},
-      {u"+(y)=+(+(+(0.5)·+(3))-+(1))", u"0",
-       u"+(0) +(y)=#+(+(+(0.5)·+(3))-+(1))=#+(++(1)-+(1))=#+(+(1)-+(1))=#++(0)=#+(0)# 4"},
+    long long places;
+    Text value;
+    std::vector<Text> lines;
+    long long count;
+  } cases[] = {
+      {u"+(y)=+(+(+(10)·+(5))-+(12))",
+       3,
+       u"+(38.000)",
+       {u"+(y)=", u"+(+(+(10)·+(5))-+(12))=", u"+(++(50.000)-+(12))=", u"+(+(50.000)-+(12))=",
+        u"++(38.000)=", u"+(38.000)"},
+       4},
+      {u"+(y)=+(5)", 3, u"+(5)", {u"+(y)=", u"+(5)"}, 0},
+      {u"+(y)=+(+(+(1)·+(5))-+(12))",
+       3,
+       u"-(7.000)",
+       {u"+(y)=", u"+(+(+(1)·+(5))-+(12))=", u"+(++(5.000)-+(12))=", u"+(+(5.000)-+(12))=",
+        u"+-(7.000)=", u"-(7.000)"},
+       4},
+      {u"+(y)=+(+(+(0.5)·+(3))-+(1))",
+       0,
+       u"+(0)",
+       {u"+(y)=", u"+(+(+(0.5)·+(3))-+(1))=", u"+(++(1)-+(1))=", u"+(+(1)-+(1))=", u"++(0)=",
+        u"+(0)"},
+       4},
       // The steps' leading zeros go: 100 − 92.5 is +007.5, 100 − 99 is +001.
-      {u"+(z)=+(+(100)-+(92.5))", u"1", u"+(7.5) +(z)=#+(+(100)-+(92.5))=#++(7.5)=#+(7.5)# 2"},
-      {u"+(z)=+(+(100)-+(99))", u"0", u"+(1) +(z)=#+(+(100)-+(99))=#++(1)=#+(1)# 2"},
+      {u"+(z)=+(+(100)-+(92.5))",
+       1,
+       u"+(7.5)",
+       {u"+(z)=", u"+(+(100)-+(92.5))=", u"++(7.5)=", u"+(7.5)"},
+       2},
+      {u"+(z)=+(+(100)-+(99))", 0, u"+(1)", {u"+(z)=", u"+(+(100)-+(99))=", u"++(1)=", u"+(1)"}, 2},
       // A value is cut to the places, not rounded, then filled up.
-      {u"+(z)=+(+(0.125)·+(3))", u"2", u"+(0.37) +(z)=#+(+(0.125)·+(3))=#++(0.37)=#+(0.37)# 2"},
-      {u"+(z)=-(+(2)·+(3))", u"1", u"-(6.0) +(z)=#-(+(2)·+(3))=#-+(6.0)=#-(6.0)# 2"},
+      {u"+(z)=+(+(0.125)·+(3))",
+       2,
+       u"+(0.37)",
+       {u"+(z)=", u"+(+(0.125)·+(3))=", u"++(0.37)=", u"+(0.37)"},
+       2},
+      {u"+(z)=-(+(2)·+(3))", 1, u"-(6.0)", {u"+(z)=", u"-(+(2)·+(3))=", u"-+(6.0)=", u"-(6.0)"}, 2},
+      // Three operands reduce one operation at a time.
+      {u"+(y)=+(+(2)++(3)++(4))",
+       3,
+       u"+(9.000)",
+       {u"+(y)=", u"+(+(2)++(3)++(4))=", u"+(+(5)++(4))=", u"++(9.000)=", u"+(9.000)"},
+       3},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Evaluate(c.equation, c.places), c.result) << ToUtf8(c.equation);
+  for (const auto& c : cases) {
+    const Evaluation evaluation = Evaluate(c.equation, c.places);
+    EXPECT_EQ(evaluation.value, c.value) << ToUtf8(c.equation);
+    EXPECT_EQ(evaluation.lines, c.lines) << ToUtf8(c.equation);
+    EXPECT_EQ(evaluation.count, c.count) << ToUtf8(c.equation);
   }
 }
 
-TEST(EvaluateExpression, ThreeOperandsReduceOneOperationAtATime) {
-  EXPECT_EQ(Evaluate(u"+(y)=+(+(2)++(3)++(4))", u"3"),
-            u"+(9.000) +(y)=#+(+(2)++(3)++(4))=#+(+(5)++(4))=#++(9.000)=#+(9.000)# 3");
-}
-
 TEST(EvaluateExpression, ShownOperationAndValueLines) {
-  const Text result = Evaluate(u"+(y)=+(+(+(1)·+(5))-+(12))", u"3", u"1");
+  const Evaluation evaluation = Evaluate(u"+(y)=+(+(+(1)·+(5))-+(12))", 3, true);
+  EXPECT_EQ(evaluation.value, u"-(7.000)");
   // The opening lines, then an empty line and the operation as taken.
-  EXPECT_EQ(result.rfind(u"-(7.000) +(y)=#+(+(+(1)·+(5))-+(12))=##+(+(1)·+(5))=#", 0), 0u);
+  ASSERT_GE(evaluation.lines.size(), 4u);
+  EXPECT_EQ(std::vector<Text>(evaluation.lines.begin(), evaluation.lines.begin() + 4),
+            (std::vector<Text>{u"+(y)=", u"+(+(+(1)·+(5))-+(12))=", u"", u"+(+(1)·+(5))="}));
   // The product's value stands on its own line followed by an empty line.
-  EXPECT_NE(result.find(u"#+5.000##"), Text::npos);
+  EXPECT_TRUE(HoldsRun(evaluation.lines, {u"+5.000", u""}));
   // A subtraction that normalisation turns around is restated.
-  EXPECT_NE(result.find(u"##+(+(5.000)-+(12))=#-(+(12)-+(5.000))=#"), Text::npos);
+  EXPECT_TRUE(HoldsRun(evaluation.lines, {u"", u"+(+(5.000)-+(12))=", u"-(+(12)-+(5.000))="}));
   // The last value, then the reduction and sign lines; the last loses its "=".
-  EXPECT_NE(result.find(u"#-7.000##+-(7.000)=#-(7.000)# 4"), Text::npos);
+  EXPECT_TRUE(EndsWithRun(evaluation.lines, {u"-7.000", u"", u"+-(7.000)=", u"-(7.000)"}));
+  EXPECT_EQ(evaluation.count, 4);
 }
 
 TEST(EvaluateExpression, CountDoesNotDependOnShownLines) {
@@ -76,9 +103,8 @@ TEST(EvaluateExpression, CountDoesNotDependOnShownLines) {
 
 TEST(EvaluateExpression, SpendsTheBudget) {
   WorkBudget budget(10);
-  EXPECT_THROW(
-      EvaluateExpressionText(u"+(y)=+(+(+(10)·+(5))-+(12))", u"A", u"3", u"3", u"0", u"0", &budget),
-      WorkBudgetExceeded);
+  EXPECT_THROW(Evaluate(u"+(y)=+(+(+(10)·+(5))-+(12))", 3, false, false, &budget),
+               WorkBudgetExceeded);
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const jelk::SolveOutcome outcome = jelk::SolveEquation(equation, options, kFuzzWorkBudget);
   if (outcome.kind != jelk::SolveOutcome::Kind::kLines) {
-    if (outcome.message.empty() || !outcome.lines.empty()) std::abort();
+    if (outcome.message.empty() || !outcome.panel.Empty()) std::abort();
     return 0;
   }
-  if (outcome.lines.size() < 9 || outcome.lines.front() != u"Jelk:") std::abort();
+  const std::vector<jelk::Text> lines = outcome.Lines();
+  if (lines.size() < 9 || lines.front() != u"Jelk:") std::abort();
   return 0;
 }

@@ -35,23 +35,22 @@ const char16_t* Heading(char16_t operation) {
 class Calculator : public GroupWork {
  public:
   Calculator(const SolveSettings& settings, WorkBudget* budget, bool writes,
-             const RootWithoutValue* rootWithoutValue)
+             const RootWithoutValue* rootWithoutValue, LineSink* sink)
       : settings_(settings),
         budget_(budget),
         writes_(writes),
         rootWithoutValue_(rootWithoutValue),
         showPlaces_(settings.showPlaceCalculation),
         showTallies_(settings.showTallyCalculation),
-        showApproximation_(settings.showApproximation) {}
+        showApproximation_(settings.showApproximation),
+        out_(sink != nullptr ? *sink : collected_),
+        stepLines_(*this),
+        trailLines_(*this) {}
 
   Calculation Evaluate(const Text& lastLine);
   SideValue Value(Text side);
 
-  void Write(Text line) override {
-    if (!writes_) return;
-    Spend(budget_, line.size() + 1);
-    result_.lines.push_back(std::move(line));
-  }
+  void Write(Text line) override { Put(line); }
   // The line is built at its exact size: side + u"=" would double the
   // capacity of a copy of the number side, and these lines are held to the end.
   void WriteSide(const Text& side) override {
@@ -83,9 +82,57 @@ class Calculator : public GroupWork {
   bool Divide(const NormalisedOperation& n, Text& value);
   bool HasNoValue(const NormalisedOperation& root) const;
 
-  void WriteAll(std::vector<Text>& lines) {
-    for (Text& line : lines) Write(std::move(line));
+  // A line is spent and then held back until the next one comes: the last
+  // line loses its "=" when the calculation ends.
+  void Put(TextView line) { Hold(line, line.size(), false); }
+  void Hold(TextView line, std::size_t rawLength, bool shown) {
+    if (!writes_) return;
+    Spend(budget_, rawLength + 1);
+    Keep(line, rawLength, shown);
   }
+  void Keep(TextView line, std::size_t rawLength, bool shown) {
+    if (holding_ && heldShown_) {
+      out_.WriteShown(held_, heldRawLength_);
+    } else if (holding_) {
+      out_.Write(held_);
+    }
+    held_.assign(line);
+    heldRawLength_ = rawLength;
+    heldShown_ = shown;
+    holding_ = true;
+  }
+  // The steps write their lines into the calculation as they go.
+  class StepLines final : public LineSink {
+   public:
+    explicit StepLines(Calculator& calculator) : calculator_(calculator) {}
+    void Write(TextView line) override { calculator_.Put(line); }
+    bool TakesShown() const override {
+      return calculator_.writes_ && calculator_.out_.TakesShown();
+    }
+    void WriteShown(TextView shown, std::size_t rawLength) override {
+      calculator_.Hold(shown, rawLength, true);
+    }
+
+   private:
+    Calculator& calculator_;
+  };
+  // The division's trail goes into the calculation as it is written; what
+  // its lines cost is spent once the division has given its value, so that
+  // a division that stops or is refused is so at the same point as before.
+  class TrailLines final : public LineSink {
+   public:
+    explicit TrailLines(Calculator& calculator) : calculator_(calculator) {}
+    void Write(TextView line) override {
+      deferred_ += line.size() + 1;
+      calculator_.Keep(line, line.size(), false);
+    }
+    std::uint64_t TakeDeferred() { return std::exchange(deferred_, 0); }
+
+   private:
+    Calculator& calculator_;
+    std::uint64_t deferred_ = 0;
+  };
+
   bool Refuse(Calculation::Kind kind, Refusal refusal) {
     result_.kind = kind;
     result_.refusal = refusal;
@@ -109,6 +156,14 @@ class Calculator : public GroupWork {
   const bool showPlaces_;
   const bool showTallies_;
   const bool showApproximation_;
+  LineList collected_;  // the lines, when no sink is given
+  LineSink& out_;
+  StepLines stepLines_;
+  TrailLines trailLines_;
+  Text held_;
+  std::size_t heldRawLength_ = 0;
+  bool heldShown_ = false;  // held_ is in display form
+  bool holding_ = false;
   Calculation result_;
 };
 
@@ -127,12 +182,15 @@ Calculation Calculator::Evaluate(const Text& lastLine) {
     Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
   }
   if (result_.kind != Calculation::Kind::kDone) {
-    result_.lines.clear();
     result_.count = 0;
     return std::move(result_);
   }
-  result_.lines.back().pop_back();  // the last line loses its "="
-  result_.resultLine = xSide + u"=" + result_.lines.back();
+  // The last line is the value of x, which the calculation writes itself
+  // (raw); it loses its "=".
+  held_.pop_back();
+  result_.resultLine = xSide + u"=" + held_;
+  out_.Write(held_);
+  result_.lines = std::move(collected_.lines);
   return std::move(result_);
 }
 
@@ -174,15 +232,15 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
   // Read only where a step uses them, as the places are.
   if (!Meet(settings_.intermediateBase) || !Meet(settings_.finalBase)) return false;
   if (op == u':') return Divide(n, value);
-  StepResult step = RunOperationStep(n, Text(kBaseSymbol), showPlaces_, showTallies_, budget_);
-  value = std::move(step.value);
-  WriteAll(step.lines);
+  value =
+      RunOperationStep(n, Text(kBaseSymbol), showPlaces_, showTallies_, budget_, &stepLines_).value;
   return true;
 }
 
 bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   QuotientOutcome quotient =
-      DivideMagnitudes(n.first, n.second, n.operation, n.sign, settings_, result_.count, budget_);
+      DivideMagnitudes(n.first, n.second, n.operation, n.sign, settings_, result_.count, budget_,
+                       showApproximation_ && writes_ ? &trailLines_ : nullptr);
   switch (quotient.kind) {
     case QuotientOutcome::Kind::kRefused:
       return Refuse(Calculation::Kind::kMessage, quotient.refusal);
@@ -193,7 +251,7 @@ bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   }
   result_.count = quotient.count;
   value = std::move(quotient.value);
-  if (showApproximation_) WriteAll(quotient.trail);
+  Spend(budget_, trailLines_.TakeDeferred());
   return true;
 }
 
@@ -215,8 +273,8 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 }  // namespace
 
 Calculation Calculate(const Text& lastLine, const SolveSettings& settings, WorkBudget* budget,
-                      const RootWithoutValue* rootWithoutValue) {
-  return Calculator(settings, budget, true, rootWithoutValue).Evaluate(lastLine);
+                      const RootWithoutValue* rootWithoutValue, LineSink* sink) {
+  return Calculator(settings, budget, true, rootWithoutValue, sink).Evaluate(lastLine);
 }
 
 SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget) {
@@ -226,7 +284,7 @@ SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* bud
   hidden.showPlaceCalculation = false;
   hidden.showTallyCalculation = false;
   hidden.showApproximation = false;
-  return Calculator(hidden, budget, false, nullptr).Value(std::move(side));
+  return Calculator(hidden, budget, false, nullptr, nullptr).Value(std::move(side));
 }
 
 }  // namespace jelk

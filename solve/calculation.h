@@ -7,6 +7,7 @@
 
 #include "messages/refusal.h"
 #include "options/solve_settings.h"
+#include "text/line_sink.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -20,7 +21,8 @@ struct Calculation {
   };
 
   Kind kind = Kind::kDone;
-  std::vector<Text> lines;           // the calculation list; its last line is the value of x
+  std::vector<Text> lines;           // the calculation list, unless it went to a sink;
+                                     // its last line is the value of x
   long long count = 0;               // "Mengde regninger"
   Text resultLine;                   // the x side, "=" and the last line
   Refusal refusal = Refusal::kNone;  // kMessage, kStop: why; a side outside the
@@ -36,10 +38,12 @@ struct RootWithoutValue {
 };
 
 // Evaluates the number side of a line +(x)=N. Every line written is spent on
-// the budget by its length; the steps spend their own work.
+// the budget by its length; the steps spend their own work. With a sink the
+// lines go there as they are written (all of them, also when the calculation
+// ends with a refusal) instead of into the result.
 Calculation Calculate(const Text& lastLine, const SolveSettings& settings,
                       WorkBudget* budget = nullptr,
-                      const RootWithoutValue* rootWithoutValue = nullptr);
+                      const RootWithoutValue* rootWithoutValue = nullptr, LineSink* sink = nullptr);
 
 // The value of a number side, evaluated as the calculation evaluates it but
 // writing nothing: kDone with a signed number or "Ingen utfall." as value, or

@@ -4,6 +4,7 @@
 
 #include "division/division_step.h"
 #include "steps/operation_steps.h"
+#include "testing/step_test_support.h"
 #include "testing/text_forms.h"
 
 namespace jelk {
@@ -18,24 +19,6 @@ SolveSettings Quiet() {
   return settings;
 }
 
-// The lines of a list in which every line is followed by "#".
-std::vector<Text> Lines(const Text& list) {
-  std::vector<Text> lines;
-  std::size_t start = 0;
-  for (std::size_t end = list.find(u'#'); end != Text::npos; end = list.find(u'#', start)) {
-    lines.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::vector<Text> Join(std::initializer_list<std::vector<Text>> blocks) {
-  std::vector<Text> lines;
-  for (const std::vector<Text>& block : blocks)
-    lines.insert(lines.end(), block.begin(), block.end());
-  return lines;
-}
-
 TEST(Calculate, TheWorkedExampleOfXPlusThree) {
   const Calculation quiet = Calculate(u"+(x)=+(+(5)-+(3))", Quiet());
   EXPECT_EQ(quiet.kind, Calculation::Kind::kDone);
@@ -44,12 +27,12 @@ TEST(Calculate, TheWorkedExampleOfXPlusThree) {
   EXPECT_EQ(quiet.count, 2);
   EXPECT_EQ(quiet.resultLine, u"+(x)=+(2.000)");
 
-  const Text step = SubtractStepText(u"+5", u"+3", u"-", u"+", BuildPlaceList(u"+5", u"+3", u"A"),
-                                     u"1", u"1", u"A", u"");
+  const StepResult step = RunOnOperandRows(MakeTask(u"+5", u"-", u"+3", true, true));
   const Calculation shown = Calculate(u"+(x)=+(+(5)-+(3))", Defaults());
-  EXPECT_EQ(shown.lines, Join({{u"+(x)=", u"+(+(5)-+(3))=", u"", u"Fratrekking:", u"+(+(5)-+(3))="},
-                               Lines(step.substr(step.find(u' ') + 1)),
-                               {u"+(2.000)", u"", u"++(2.000)=", u"+(2.000)"}}));
+  EXPECT_EQ(shown.lines,
+            Concatenated({{u"+(x)=", u"+(+(5)-+(3))=", u"", u"Fratrekking:", u"+(+(5)-+(3))="},
+                          step.lines,
+                          {u"+(2.000)", u"", u"++(2.000)=", u"+(2.000)"}}));
   EXPECT_EQ(shown.count, 2);
   EXPECT_EQ(shown.resultLine, u"+(x)=+(2.000)");
 }
@@ -147,16 +130,13 @@ TEST(Calculate, HeadingsTaskLinesAndResultLines) {
 TEST(Calculate, DivisionWithItsTrail) {
   SolveSettings options = Quiet();
   options.showApproximation = true;
-  const Text result =
-      DivideStepText(u"+12", u"+5", u":", u"+", BuildPlaceList(u"+12", u"+5", u"A"), u"A", u"",
-                     u"0", u"0", u"1", u"0", u"20", u"-2", u"3", u"3", u"3", u"0");
-  const std::size_t first = result.find(u'&');
-  const std::size_t second = result.find(u'&', first + 1);
+  const QuotientOutcome quotient = DivideMagnitudes(u"+12", u"+5", u":", u"+", options, 0);
   const Calculation division = Calculate(u"+(x)=+(+(12):+(5))", options);
-  EXPECT_EQ(division.lines, Join({{u"+(x)=", u"+(+(12):+(5))=", u"", u"Deling:", u"+(+(12):+(5))="},
-                                  Lines(result.substr(first + 1, second - first - 1)),
-                                  {u"+(2.400)", u"", u"++(2.400)=", u"+(2.400)"}}));
-  EXPECT_EQ(division.count, std::stoll(ToUtf8(result.substr(second + 1))) + 2);
+  EXPECT_EQ(division.lines,
+            Concatenated({{u"+(x)=", u"+(+(12):+(5))=", u"", u"Deling:", u"+(+(12):+(5))="},
+                          quotient.trail,
+                          {u"+(2.400)", u"", u"++(2.400)=", u"+(2.400)"}}));
+  EXPECT_EQ(division.count, quotient.count + 2);
 
   // Without the trail the division's own lines still count.
   const Calculation quiet = Calculate(u"+(x)=+(+(12):+(5))", Quiet());

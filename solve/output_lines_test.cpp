@@ -5,10 +5,15 @@
 namespace jelk {
 namespace {
 
-TEST(BuildOutputLines, TheBlocksInTheirOrder) {
+TEST(OutputLines, TheBlocksInTheirOrder) {
   const std::vector<Text> rearrangement = {u"+(+(x)++(3))=+(5)", u"+(x)=+(+(5)-+(3))"};
   const std::vector<Text> calculation = {u"+(x)=", u"+(+(5)-+(3))=", u"++(2.000)=", u"+(2.000)"};
   const std::vector<Text> overview = {u"", u"Oppløsing:", u"Mengde ejom: 4"};
+  LineList written;
+  WriteHead(written, u"+(+(x)++(3))=+(5)", u"+(x)=+(2.000)");
+  WriteRearrangement(written, rearrangement);
+  for (const Text& line : calculation) written.Write(line);
+  WriteEnd(written, u"+(x)=+(2.000)", overview);
   const std::vector<Text> expected = {
       u"Jelk:",
       u"+(+(x)++(3))=+(5)",
@@ -27,16 +32,11 @@ TEST(BuildOutputLines, TheBlocksInTheirOrder) {
       u"",
       u"Utfall:",
       u"+(x)=+(2.000)",
+      u"",
+      u"Oppløsing:",
+      u"Mengde ejom: 4",
   };
-  EXPECT_EQ(BuildOutputLines(u"+(+(x)++(3))=+(5)", rearrangement, calculation, u"+(x)=+(2.000)",
-                             overview, false),
-            expected);
-
-  std::vector<Text> withOverview = expected;
-  withOverview.insert(withOverview.end(), overview.begin(), overview.end());
-  EXPECT_EQ(BuildOutputLines(u"+(+(x)++(3))=+(5)", rearrangement, calculation, u"+(x)=+(2.000)",
-                             overview, true),
-            withOverview);
+  EXPECT_EQ(written.lines, expected);
 }
 
 }  // namespace

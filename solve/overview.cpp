@@ -8,6 +8,7 @@
 #include "digits/signs.h"
 #include "text/bracket_table.h"
 #include "text/character_runs.h"
+#include "text/groups.h"
 #include "text/notation.h"
 
 namespace jelk {
@@ -126,75 +127,19 @@ void ListHalvjelk(TextView w, Overview& overview, ListWriter& writer) {
   overview.mothalvjelk = Count(CountEntriesBeginningWith(overview.halvjelkList, u'-'));
 }
 
-// A group as the positions (1-based) of its "(" and its ")".
-struct Group {
-  std::size_t open = 0;
-  std::size_t close = 0;
-};
-
-// The groups of every layer, layer 1 first, each layer in order of position.
-// Within a layer the brackets pair up one after another, exactly as the
-// bracket table hands the groups out layer by layer.
-std::vector<std::vector<Group>> GroupsByLayer(TextView w) {
-  const std::vector<Bracket> brackets = FindBrackets(u"()", w);
-  long long deepest = 0;
-  for (const Bracket& bracket : brackets) {
-    if (bracket.opening) deepest = std::max(deepest, bracket.layer);
-  }
-  std::vector<std::vector<std::size_t>> positions(static_cast<std::size_t>(deepest));
-  for (const Bracket& bracket : brackets) {
-    if (bracket.layer >= 1 && bracket.layer <= deepest) {
-      positions[static_cast<std::size_t>(bracket.layer - 1)].push_back(bracket.position);
-    }
-  }
-  std::vector<std::vector<Group>> layers(positions.size());
-  for (std::size_t layer = 0; layer < positions.size(); ++layer) {
-    const std::vector<std::size_t>& p = positions[layer];
-    for (std::size_t k = 0; k + 1 < p.size(); k += 2)
-      layers[layer].push_back(Group{p[k], p[k + 1]});
-  }
-  return layers;
-}
-
-// A group with the sign in front of it.
-Text SignedGroup(TextView w, const Group& group) {
-  const std::size_t start = group.open - 1;  // 0-based "("
-  return SignAt(w, static_cast<std::ptrdiff_t>(group.open) - 1) +
-         Text(w.substr(start, group.close - start));
-}
-
-// A sum: its children are joined by operations, and all of them are "+" or
-// "-" (the character after each child but the last). A number group, a
-// product, a quotient, a power or a root is not a sum.
-bool IsSum(TextView w, std::span<const Group> children) {
-  if (children.size() < 2) return false;
-  return std::all_of(children.begin(), children.end() - 1, [w](const Group& child) {
-    return IsSign(CharAt(w, static_cast<std::ptrdiff_t>(child.close) + 1));
-  });
-}
-
 // Walks every group once, from the deepest layer to layer 1 and each layer by
-// position: every group goes into the Parentes list; a sum gives its children
-// to the summand list at any layer, any other side (layer 1) gives itself.
+// position: every group goes into the Parentes list; a sum (two or more
+// children joined by "+" or "-") gives its children to the summand list at
+// any layer, any other side (layer 1) gives itself.
 void ListGroups(TextView w, Overview& overview, ListWriter& writer) {
-  const std::vector<std::vector<Group>> layers = GroupsByLayer(w);
-  for (std::size_t layer = layers.size(); layer-- > 0;) {
-    const std::span<const Group> inner = layer + 1 < layers.size()
-                                             ? std::span<const Group>(layers[layer + 1])
-                                             : std::span<const Group>();
-    std::size_t next = 0;  // the first group of the next layer not yet placed
-    for (const Group& group : layers[layer]) {
-      while (next < inner.size() && inner[next].open < group.open) ++next;
-      const std::size_t first = next;
-      while (next < inner.size() && inner[next].open < group.close) ++next;
-      const std::span<const Group> children = inner.subspan(first, next - first);
-
-      writer.Add(overview.parentesList, SignedGroup(w, group));
-      if (IsSum(w, children)) {
-        for (const Group& child : children) writer.Add(overview.ekestList, SignedGroup(w, child));
-      } else if (layer == 0) {
-        writer.Add(overview.ekestList, SignedGroup(w, group));
+  for (const GroupReading& reading : GroupReader(w).ReadDeepestFirst()) {
+    writer.Add(overview.parentesList, Text(reading.group.Signed(w)));
+    if (reading.JoinedOnlyBy(kSigns)) {
+      for (const Group& child : reading.children) {
+        writer.Add(overview.ekestList, Text(child.Signed(w)));
       }
+    } else if (reading.layer == 1) {
+      writer.Add(overview.ekestList, Text(reading.group.Signed(w)));
     }
   }
   overview.ekest = Count(overview.ekestList.size());

@@ -7,6 +7,7 @@
 
 #include "digits/digit_string.h"
 #include "digits/signs.h"
+#include "text/groups.h"
 #include "text/notation.h"
 
 namespace jelk {
@@ -14,39 +15,33 @@ namespace {
 
 constexpr TextView kSumOperations = u"+-";
 
-// The children of a group written "(" body ")": the groups of its layer 2.
-// A pass reads both sides, which grow with every pass, so the layers are
-// followed with a depth count instead of a table of every bracket; in the
-// balanced groups of a working form the depth of a pair is its layer.
+// The outermost group of a text: a side's group behind its sign, or the x
+// side's group g. The sides of a working form and of every line written from
+// it are one group each.
+GroupReading ReadOutermostGroup(TextView text) {
+  const GroupReader reader(text);
+  if (reader.Brackets().empty() || !reader.Brackets().front().opening) return GroupReading();
+  return reader.Read(0);
+}
+
+// The children of a group written "(" body ")", each with its sign.
 std::vector<Child> ListChildren(TextView group) {
+  const GroupReading reading = ReadOutermostGroup(group);
   std::vector<Child> children;
-  long long depth = 0;
-  std::size_t open = 0;
-  for (std::size_t k = 0; k < group.size(); ++k) {
-    if (group[k] == u'(' && ++depth == 2) open = k;
-    if (group[k] == u')' && depth-- == 2 && open > 0) {
-      Child child;
-      if (!children.empty()) child.operation = CharAt(group, static_cast<std::ptrdiff_t>(open) - 1);
-      child.group = Text(group.substr(open - 1, k - open + 2));
-      children.push_back(std::move(child));
-    }
+  children.reserve(reading.children.size());
+  for (std::size_t k = 0; k < reading.children.size(); ++k) {
+    Child child;
+    if (k > 0) child.operation = reading.operations[k - 1];
+    child.group = Text(reading.children[k].Signed(group));
+    children.push_back(std::move(child));
   }
   return children;
 }
 
-// The children of a side: its sign, then "(" body ")".
-std::vector<Child> ListSideChildren(TextView side) {
-  return side.empty() ? std::vector<Child>() : ListChildren(side.substr(1));
-}
-
-// Whether there are two children or more and every operation between them is
-// one of operations.
-bool JoinedOnlyBy(const std::vector<Child>& children, TextView operations) {
-  if (children.size() < 2) return false;
-  for (std::size_t k = 1; k < children.size(); ++k) {
-    if (!IsOneOf(children[k].operation, operations)) return false;
-  }
-  return true;
+// Whether the body of side's group has two children or more joined only by
+// operations.
+bool SideJoinedOnlyBy(TextView side, TextView operations) {
+  return ReadOutermostGroup(side).JoinedOnlyBy(operations);
 }
 
 // Whether each child has a sign and each operation is one of the notation's.
@@ -70,7 +65,7 @@ char16_t KindOf(const std::vector<Child>& children) {
 
 // A sum: every moved child joins the number side with the inverse operation.
 Text SummandsMoved(const PassMove& move, const Text& n) {
-  const bool numberIsSum = JoinedOnlyBy(ListSideChildren(n), kSumOperations);
+  const bool numberIsSum = SideJoinedOnlyBy(n, kSumOperations);
   const char16_t third = numberIsSum ? n.front() : u'+';
   Text terms;
   for (std::size_t k = 0; k < move.children.size(); ++k) {
@@ -92,8 +87,7 @@ Text OtherMoved(const PassMove& move, const Text& n) {
   const Text& other = move.children[1 - move.xChild].group;
   if (move.kind == u':') {
     if (move.xChild != 0) return u"+(" + other + u":" + n + u")";
-    if (JoinedOnlyBy(ListSideChildren(n), u"·"))
-      return n.substr(0, n.size() - 1) + u"·++" + other + u")";
+    if (SideJoinedOnlyBy(n, u"·")) return n.substr(0, n.size() - 1) + u"·++" + other + u")";
     return u"+(" + n + u"·+" + other + u")";
   }
   return u"+(" + n + (move.kind == u'/' ? u"\\" : u"/") + other + u")";

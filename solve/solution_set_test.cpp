@@ -16,8 +16,9 @@ namespace {
 Text ResultOf(const Text& equation) {
   const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
   if (outcome.kind != SolveOutcome::Kind::kLines) return outcome.message;
-  const auto label = std::find(outcome.lines.rbegin(), outcome.lines.rend(), u"Utfall:");
-  return label == outcome.lines.rend() ? Text() : *(label - 1);
+  const std::vector<Text> lines = outcome.Lines();
+  const auto label = std::find(lines.rbegin(), lines.rend(), u"Utfall:");
+  return label == lines.rend() ? Text() : *(label - 1);
 }
 
 struct SetCase {
@@ -91,7 +92,7 @@ TEST(SolutionSet, ASetOfManyNumbersIsRefused) {
 TEST(SolutionSet, TheBlocksShowWhatWasComputed) {
   const SolveOutcome outcome = SolveEquation(u"x:0=5", SolveOptions());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
-  const auto& lines = outcome.lines;
+  const std::vector<Text> lines = outcome.Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"x=5·0"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"0.000"), lines.end());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), u"x=Ingen utfall."), 2);
@@ -109,7 +110,8 @@ TEST(SolutionSet, TheSignMovesOverBeforeARootIsUndone) {
                          u"+(x)=+(+(3)/+(2))",
                      }));
   const SolveOutcome outcome = SolveEquation(u"-(x\\2)=-3", SolveOptions());
-  EXPECT_NE(std::find(outcome.lines.begin(), outcome.lines.end(), u"x\\2=3"), outcome.lines.end());
+  const std::vector<Text> lines = outcome.Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), u"x\\2=3"), lines.end());
 }
 
 TEST(SolutionSet, MergeSignRunsMergesAsTheLinesDo) {

@@ -6,9 +6,9 @@
 #include "checks/check_equation.h"
 #include "options/solve_settings.h"
 #include "solve/calculation.h"
-#include "solve/display_form.h"
 #include "solve/output_lines.h"
 #include "solve/overview.h"
+#include "solve/panel_writer.h"
 #include "solve/rearrangement.h"
 #include "solve/solution_set.h"
 #include "solve/working_form.h"
@@ -28,8 +28,13 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   Rearrangement rearrangement = Rearrange(workingForm, &budget, &reader);
   if (rearrangement.refusal != Refusal::kNone) return SolveOutcome::Refused(rearrangement.refusal);
   const SolutionSet set = reader.Result();
-  Calculation calculation = Calculate(rearrangement.lines.back(), settings, &budget,
-                                      set.rootWithoutValue ? &*set.rootWithoutValue : nullptr);
+  // The lines go to the panel as they are written; the panel's text is
+  // thrown away if the solve ends with a message.
+  PanelWriter body(settings.keepOptionalSigns);
+  WriteRearrangement(body, rearrangement.lines);
+  Calculation calculation =
+      Calculate(rearrangement.lines.back(), settings, &budget,
+                set.rootWithoutValue ? &*set.rootWithoutValue : nullptr, &body);
   switch (calculation.kind) {
     case Calculation::Kind::kMessage:
       return SolveOutcome::Refused(calculation.refusal);
@@ -53,11 +58,15 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
     overviewLines =
         OverviewLines(CountOverview(workingForm, rearrangement.count, calculation.count, &budget));
   }
+  WriteEnd(body, resultLine, overviewLines);
+  PanelWriter head(settings.keepOptionalSigns);
+  WriteHead(head, workingForm, resultLine);
+  // What the display form read is spent last, once the lines are sure to be
+  // shown, so that no other outcome depends on it.
+  Spend(&budget, head.CharactersRead() + body.CharactersRead());
   SolveOutcome outcome;
-  outcome.lines = BuildPanelLines(
-      BuildOutputLines(workingForm, std::move(rearrangement.lines), std::move(calculation.lines),
-                       resultLine, std::move(overviewLines), settings.showOverview),
-      settings.keepOptionalSigns, &budget);
+  outcome.panel = std::move(head).Finish();
+  outcome.panel.AppendBlocks(std::move(body).Finish());
   return outcome;
 }
 
@@ -69,6 +78,19 @@ SolveOutcome SolveOutcome::Refused(Refusal refusal, Kind kind) {
   outcome.refusal = refusal;
   outcome.message = Text(RefusalText(refusal));
   return outcome;
+}
+
+std::string SolveOutcome::PanelText() const { return panel.Joined(); }
+
+std::vector<Text> SolveOutcome::Lines() const {
+  const std::string text = PanelText();
+  std::vector<Text> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos;
+       start = end + 1, end = text.find('\n', start)) {
+    lines.push_back(FromUtf8(std::string_view(text).substr(start, end - start)));
+  }
+  return lines;
 }
 
 Text RemoveBlanks(const Text& equation) {

@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "messages/refusal.h"
 #include "options/solve_options.h"
 #include "text/text.h"
+#include "text/utf8_blocks.h"
 
 namespace jelk {
 
@@ -23,10 +25,15 @@ struct SolveOutcome {
   // and the refusal it is.
   Text message;
   Refusal refusal = Refusal::kNone;
-  // The lines the output panel shows (kLines): their display form with the
-  // repetitive lines removed, or the raw working-form lines when the option
+  // The lines the output panel shows (kLines), in UTF-8, each followed by
+  // "\n", in blocks of whole lines: their display form with the repetitive
+  // lines removed, or the raw working-form lines when the option
   // keepOptionalSigns is "1".
-  std::vector<Text> lines;
+  Utf8Blocks panel;
+
+  // The panel's text in one piece, and its lines one by one.
+  std::string PanelText() const;
+  std::vector<Text> Lines() const;
 
   static SolveOutcome Refused(Refusal refusal, Kind kind = Kind::kMessage);
 };

@@ -29,7 +29,7 @@ TEST(SolveEquation, ABrokenRuleGivesItsMessageOnly) {
     const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
     EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage) << ToUtf8(equation);
     EXPECT_EQ(outcome.message, message);
-    EXPECT_TRUE(outcome.lines.empty());
+    EXPECT_TRUE(outcome.panel.Empty());
   }
 }
 
@@ -62,7 +62,7 @@ TEST(SolveEquation, WorkingFormsAndRearrangementsThatEndTheRun) {
     const SolveOutcome outcome = SolveEquation(equation, SolveOptions());
     EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage) << ToUtf8(equation);
     EXPECT_EQ(outcome.message, message) << ToUtf8(equation);
-    EXPECT_TRUE(outcome.lines.empty());
+    EXPECT_TRUE(outcome.panel.Empty());
   }
 }
 
@@ -84,13 +84,13 @@ TEST(SolveEquation, PastTheWorkBudgetTheRunIsTooLong) {
   const SolveOutcome outcome = SolveEquation(u"(x+3)·2=10", SolveOptions(), 100);
   EXPECT_EQ(outcome.kind, SolveOutcome::Kind::kMessage);
   EXPECT_EQ(outcome.message, u"I denne utgaven av jelkforskriften blir utregningen for lang.");
-  EXPECT_TRUE(outcome.lines.empty());
+  EXPECT_TRUE(outcome.panel.Empty());
   EXPECT_EQ(SolveEquation(u"(x+3)·2=10", SolveOptions()).kind, SolveOutcome::Kind::kLines);
 }
 
 TEST(SolveEquation, AnEquationLongerThanTheLongestIsTooLong) {
   const Text longest = u"x=" + Text(kLongestEquation - 2, u'7');
-  EXPECT_EQ(SolveEquation(longest, Raw(Quiet())).lines.back(),
+  EXPECT_EQ(SolveEquation(longest, Raw(Quiet())).Lines().back(),
             u"+(x)=+(" + longest.substr(2) + u")");
   const SolveOutcome longer = SolveEquation(longest + u"7", Quiet());
   EXPECT_EQ(longer.kind, SolveOutcome::Kind::kMessage);
@@ -128,17 +128,17 @@ TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {
   const SolveOutcome outcome = SolveEquation(u"x+3=5", Quiet());
   ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
-  EXPECT_EQ(outcome.lines, XPlusThreePanelLines());
+  EXPECT_EQ(outcome.Lines(), XPlusThreePanelLines());
   const std::vector<Text> raw = XPlusThreeRawLines();
-  EXPECT_EQ(SolveEquation(u"x+3=5", Raw(Quiet())).lines, raw);
+  EXPECT_EQ(SolveEquation(u"x+3=5", Raw(Quiet())).Lines(), raw);
 
   // Blanks change nothing; the default options show the step under its heading.
-  EXPECT_EQ(SolveEquation(u" x + 3 = 5", Raw(Quiet())).lines, raw);
+  EXPECT_EQ(SolveEquation(u" x + 3 = 5", Raw(Quiet())).Lines(), raw);
   const SolveOutcome shownWork = SolveEquation(u"x+3=5", Raw(SolveOptions()));
-  EXPECT_EQ(shownWork.lines.back(), u"+(x)=+(2.000)");
-  EXPECT_EQ(shownWork.lines[3], u"+(x)=+(2.000)");
-  EXPECT_EQ(shownWork.lines[16], u"");
-  EXPECT_EQ(shownWork.lines[17], u"Fratrekking:");
+  EXPECT_EQ(shownWork.Lines().back(), u"+(x)=+(2.000)");
+  EXPECT_EQ(shownWork.Lines()[3], u"+(x)=+(2.000)");
+  EXPECT_EQ(shownWork.Lines()[16], u"");
+  EXPECT_EQ(shownWork.Lines()[17], u"Fratrekking:");
 }
 
 TEST(SolveEquation, ASingleNumberSideHasNoStep) {
@@ -146,11 +146,11 @@ TEST(SolveEquation, ASingleNumberSideHasNoStep) {
       u"Jelk:", u"+(x)=+(5)", u"Utfall:", u"+(x)=+(5)", u"", u"Skaping:", u"+(x)=+(5)",
       u"",      u"Regning:",  u"+(x)=",   u"+(5)",      u"", u"Utfall:",  u"+(x)=+(5)",
   };
-  EXPECT_EQ(SolveEquation(u"x=5", Raw(SolveOptions())).lines, expected);
+  EXPECT_EQ(SolveEquation(u"x=5", Raw(SolveOptions())).Lines(), expected);
   std::vector<Text> swapped = expected;
   swapped[1] = u"+(5)=+(x)";
-  EXPECT_EQ(SolveEquation(u"5=x", Raw(SolveOptions())).lines, swapped);
-  EXPECT_EQ(SolveEquation(u"x=5", SolveOptions()).lines[3], u"x=5");
+  EXPECT_EQ(SolveEquation(u"5=x", Raw(SolveOptions())).Lines(), swapped);
+  EXPECT_EQ(SolveEquation(u"x=5", SolveOptions()).Lines()[3], u"x=5");
 }
 
 TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
@@ -158,17 +158,17 @@ TEST(SolveEquation, TheCalculationEndsTheRunWithItsMessage) {
   EXPECT_EQ(root.kind, SolveOutcome::Kind::kMessage);
   EXPECT_EQ(root.message,
             u"I denne utgaven av jelkforskriften er det ikke mulig å nedhøye mottall.");
-  EXPECT_TRUE(root.lines.empty());
+  EXPECT_TRUE(root.panel.Empty());
 
   const SolveOutcome stop = SolveEquation(u"x=0.001:1", SolveOptions());
   EXPECT_EQ(stop.kind, SolveOutcome::Kind::kStop);
   EXPECT_EQ(stop.message, u"Minstearten valgt for tilnærmingen er for stor.");
-  EXPECT_TRUE(stop.lines.empty());
+  EXPECT_TRUE(stop.panel.Empty());
 
   const SolveOutcome zero = SolveEquation(u"x=6:0", SolveOptions());
   ASSERT_EQ(zero.kind, SolveOutcome::Kind::kLines);
-  EXPECT_EQ(zero.lines.back(), u"x=Ingen utfall.");
-  EXPECT_EQ(SolveEquation(u"x=6:0", Raw(SolveOptions())).lines.back(), u"+(x)=Ingen utfall.");
+  EXPECT_EQ(zero.Lines().back(), u"x=Ingen utfall.");
+  EXPECT_EQ(SolveEquation(u"x=6:0", Raw(SolveOptions())).Lines().back(), u"+(x)=Ingen utfall.");
 }
 
 // A typed number with leading zeros is the number without them; before, the
@@ -182,15 +182,15 @@ TEST(SolveEquation, TypedLeadingZerosSolve) {
   for (const auto& [equation, result] : cases) {
     const SolveOutcome outcome = SolveEquation(equation, Raw(Quiet()));
     ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines) << ToUtf8(equation);
-    EXPECT_EQ(outcome.lines.back(), result) << ToUtf8(equation);
+    EXPECT_EQ(outcome.Lines().back(), result) << ToUtf8(equation);
   }
 }
 
 TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
   SolveOptions options = Raw(Quiet());
-  const std::size_t without = SolveEquation(u"3-(x+1)=5", options).lines.size();
+  const std::size_t without = SolveEquation(u"3-(x+1)=5", options).Lines().size();
   options.showOverview = Text(u"1");
-  const std::vector<Text> lines = SolveEquation(u"3-(x+1)=5", options).lines;
+  const std::vector<Text> lines = SolveEquation(u"3-(x+1)=5", options).Lines();
   ASSERT_GT(lines.size(), without + 2);
   EXPECT_EQ(lines[without - 1], u"+(x)=-(3.000)");
   EXPECT_EQ(lines[without], u"");
@@ -237,7 +237,7 @@ TEST(SolveEquation, LargeSolvesFitTheBudget) {
   SolveOptions options = Raw(Quiet());
   const SolveOutcome product = SolveEquation(u"x=" + nines + u"·" + nines, options);
   ASSERT_EQ(product.kind, SolveOutcome::Kind::kLines);
-  EXPECT_EQ(product.lines.back(),
+  EXPECT_EQ(product.Lines().back(),
             u"+(x)=+(" + Text(999, u'9') + u"8" + Text(999, u'0') + u"1.000)");
 
   Text sevenths;
@@ -247,10 +247,10 @@ TEST(SolveEquation, LargeSolvesFitTheBudget) {
     options.showApproximation = Text(places == 200 ? u"1" : u"0");
     const SolveOutcome quotient = SolveEquation(u"x=1:7", options);
     ASSERT_EQ(quotient.kind, SolveOutcome::Kind::kLines) << places;
-    EXPECT_EQ(quotient.lines.back(),
+    const std::vector<Text> lines = quotient.Lines();
+    EXPECT_EQ(lines.back(),
               u"+(x)=+(0." + sevenths.substr(0, static_cast<std::size_t>(places)) + u")");
-    EXPECT_EQ(std::count(quotient.lines.begin(), quotient.lines.end(), u"Tilnærming:"),
-              places == 200 ? 1 : 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), u"Tilnærming:"), places == 200 ? 1 : 0);
   }
 }
 

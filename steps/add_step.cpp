@@ -7,7 +7,7 @@
 namespace jelk {
 
 StepResult AddStep(StepTask task) {
-  StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
+  StepFrame frame(task);
   // A digit symbol that has reached the base is carried; a decimal count
   // never is. Below a base of two a carry would never end.
   const int baseValue = frame.BaseValue();
@@ -16,7 +16,7 @@ StepResult AddStep(StepTask task) {
       [baseValue](const PlaceRow& row) {
         return baseValue >= 2 && row.digit.size() == 1 && SymbolValue(row.digit[0]) >= baseValue;
       },
-      task.budget);
+      task.budget, frame.RowForm());
   if (frame.ShowPlace()) frame.WriteRowLine(rows, false);
 
   bool carried = true;

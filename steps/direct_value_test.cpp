@@ -11,7 +11,6 @@
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
 #include "testing/step_test_support.h"
-#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
@@ -30,42 +29,34 @@ Text RandomOperand(std::mt19937& random) {
   return out;
 }
 
-// The value of the step, with the place list its caller builds.
-Text StepValue(StepRoutine step, const Text& first, const Text& second, const Text& operation,
-               const Text& sign, const Text& showPlace, const Text& showTally) {
-  return ValueOf(step(first, second, operation, sign, BuildPlaceList(first, second, u"A"),
-                      showPlace, showTally, u"A", Text(), nullptr));
+// The value of the step on the rows of its operands, with the result sign.
+Text StepValue(const Text& first, const Text& operation, const Text& second, const Text& sign,
+               bool showPlace, bool showTally) {
+  return RunOnOperandRows(
+             StepTask{first, second, {}, operation, sign, u"A", showPlace, showTally, nullptr})
+      .value;
 }
 
 TEST(DirectStepValue, SameValueAsTheRows) {
-  struct Operation {
-    StepRoutine step;
-    const char16_t* sign;
-  };
-  const Operation operations[] = {
-      {AddStepText, u"+"}, {SubtractStepText, u"-"}, {MultiplyStepText, u"·"}};
   std::mt19937 random(15);
   for (int pair = 0; pair < 800; ++pair) {
     const Text a = RandomOperand(random);
     const Text b = RandomOperand(random);
     const Text sign = random() % 2 == 0 ? u"+" : u"-";
-    for (const Operation& operation : operations) {
+    for (const Text operation : {u"+", u"-", u"·"}) {
       // The subtraction gets the larger magnitude first, as the calculation
       // orders them.
-      const NormalisedOperation n = Normalise(a, operation.sign, b);
+      const NormalisedOperation n = Normalise(a, operation, b);
       const Text& first = n.first;
       const Text& second = n.second;
-      const Text hidden =
-          StepValue(operation.step, first, second, operation.sign, sign, u"0", u"0");
+      const Text hidden = StepValue(first, operation, second, sign, false, false);
       // The tally lines alone keep the rows and cost little; the row lines
       // too for short operands.
-      EXPECT_EQ(ToUtf8(hidden),
-                ToUtf8(StepValue(operation.step, first, second, operation.sign, sign, u"0", u"1")))
-          << ToUtf8(first) << " " << ToUtf8(operation.sign) << " " << ToUtf8(second);
+      EXPECT_EQ(ToUtf8(hidden), ToUtf8(StepValue(first, operation, second, sign, false, true)))
+          << ToUtf8(first) << " " << ToUtf8(operation) << " " << ToUtf8(second);
       if (first.size() + second.size() < 10) {
-        EXPECT_EQ(ToUtf8(hidden), ToUtf8(StepValue(operation.step, first, second, operation.sign,
-                                                   sign, u"1", u"0")))
-            << ToUtf8(first) << " " << ToUtf8(operation.sign) << " " << ToUtf8(second);
+        EXPECT_EQ(ToUtf8(hidden), ToUtf8(StepValue(first, operation, second, sign, true, false)))
+            << ToUtf8(first) << " " << ToUtf8(operation) << " " << ToUtf8(second);
       }
     }
   }

@@ -5,7 +5,7 @@
 
 #include "digits/digit_string.h"
 #include "digits/signs.h"
-#include "text/bracket_table.h"
+#include "text/groups.h"
 #include "text/notation.h"
 
 namespace jelk {
@@ -20,7 +20,7 @@ struct Operand {
 
 // The group being evaluated: where its "(" stands in the side, its current
 // length, and its waiting operands with the operations between them.
-struct Group {
+struct EvaluatedGroup {
   std::size_t open = 0;
   std::size_t length = 0;
   std::vector<Operand> operands;
@@ -35,46 +35,36 @@ bool IsNumberBody(TextView digits) {
   });
 }
 
-// Reads the children of the group whose "(" is brackets[k] into group; gives
-// false when the group is not "(" followed by two or more signed number
-// groups joined by operations and ")" (a group of one child would make no
-// step and so never finish).
-bool ReadGroup(const Text& n, const std::vector<Bracket>& brackets, std::size_t k, Group& group) {
-  const long long layer = brackets[k].layer;
-  group = Group();
-  group.open = brackets[k].position - 1;
+// Takes the operands of a group read from the side; gives false when the
+// group is not "(" followed by two or more signed number groups joined by
+// operations and ")" (a group of one child would make no step and so never
+// finish).
+bool TakeOperands(TextView side, const GroupReading& reading, EvaluatedGroup& group) {
+  group = EvaluatedGroup();
+  group.open = reading.group.open;
+  group.length = reading.group.close + 1 - reading.group.open;
   std::size_t signAt = group.open + 1;  // where the next child's sign stands
-  for (std::size_t j = k + 1; j < brackets.size(); ++j) {
-    const Bracket& bracket = brackets[j];
-    if (bracket.layer == layer) {  // the group's own ")", right after its last child
-      group.length = bracket.position - group.open;
-      return group.operands.size() >= 2 && bracket.position - 1 == signAt;
-    }
-    if (!bracket.opening || j + 1 >= brackets.size() || brackets[j + 1].opening) return false;
-    const std::size_t open = bracket.position - 1;
-    const std::size_t close = brackets[++j].position - 1;
-    if (open != signAt + 1 || !IsSign(n[signAt])) return false;
-    const TextView digits = TextView(n).substr(open + 1, close - open - 1);
-    if (!IsNumberBody(digits)) return false;
-    if (!group.operands.empty()) group.operations.push_back(n[signAt - 1]);
-    group.operands.push_back(Operand{n[signAt], Text(digits)});
+  for (std::size_t k = 0; k < reading.children.size(); ++k) {
+    const Group& child = reading.children[k];
+    const TextView digits = child.Body(side);
+    if (child.open != signAt + 1 || child.sign == u'\0' || !IsNumberBody(digits)) return false;
+    if (k > 0) group.operations.push_back(reading.operations[k - 1]);
+    group.operands.push_back(Operand{child.sign, Text(digits)});
     // The next child stands after one operation sign.
-    if (close + 1 < n.size() && IsOneOf(n[close + 1], kOperationSigns)) {
-      signAt = close + 2;
-    } else {
-      signAt = close + 1;
-    }
+    const bool operationFollows =
+        IsOneOf(CharAt(side, static_cast<std::ptrdiff_t>(child.close) + 2), kOperationSigns);
+    signAt = child.close + (operationFollows ? 2 : 1);
   }
-  return false;
+  return group.operands.size() >= 2 && reading.group.close == signAt && signAt < side.size();
 }
 
 // Finds the first group of the layer above the deepest that has children
-// and reads it; false when none reads. Sets done when the side is a single
-// number group.
-bool FindGroup(const Text& side, Group& group, bool& done) {
-  const std::vector<Bracket> brackets = FindBrackets(u"()", side);
-  long long deepest = 0;
-  for (const Bracket& bracket : brackets) deepest = std::max(deepest, bracket.layer);
+// and takes its operands; false when they do not read. Sets done when the
+// side is a single number group.
+bool FindGroup(const Text& side, EvaluatedGroup& group, bool& done) {
+  const GroupReader reader(side);
+  const std::vector<Bracket>& brackets = reader.Brackets();
+  const long long deepest = reader.DeepestLayer();
   done = deepest <= 1;
   if (done) return true;
   std::size_t k = 0;
@@ -82,10 +72,10 @@ bool FindGroup(const Text& side, Group& group, bool& done) {
                                   k + 1 < brackets.size() && brackets[k + 1].opening)) {
     ++k;
   }
-  return k < brackets.size() && ReadGroup(side, brackets, k, group);
+  return k < brackets.size() && TakeOperands(side, reader.Read(k), group);
 }
 
-GroupOperation TakeOperation(const Group& group, std::size_t s) {
+GroupOperation TakeOperation(const EvaluatedGroup& group, std::size_t s) {
   GroupOperation operation;
   operation.first = SignedNumber(group.operands[s]);
   operation.second = SignedNumber(group.operands[s + 1]);
@@ -113,7 +103,7 @@ void WriteTask(const GroupOperation& o, GroupWork& work) {
 // Puts a formed result back: the last as the group's value, any other as the
 // first of the operands still waiting. A sign before the group and the sign
 // of its value then merge into one.
-void PutBack(Text& side, Group& group, std::size_t s, const Text& formed, bool last,
+void PutBack(Text& side, EvaluatedGroup& group, std::size_t s, const Text& formed, bool last,
              GroupWork& work) {
   Text replacement;
   if (last) {
@@ -140,7 +130,7 @@ void PutBack(Text& side, Group& group, std::size_t s, const Text& formed, bool l
 
 GroupEnd EvaluateGroups(Text& side, GroupWork& work) {
   for (;;) {
-    Group group;
+    EvaluatedGroup group;
     bool done = false;
     if (!FindGroup(side, group, done)) return GroupEnd::kUnreadable;
     if (done) return GroupEnd::kDone;
@@ -170,9 +160,10 @@ GroupEnd EvaluateGroups(Text& side, GroupWork& work) {
 }
 
 StepResult RunOperationStep(const NormalisedOperation& n, const Text& base, bool showPlace,
-                            bool showTally, WorkBudget* budget) {
+                            bool showTally, WorkBudget* budget, LineSink* sink) {
   return RunStep(
-      StepTask{n.first, n.second, {}, n.operation, n.sign, base, showPlace, showTally, budget},
+      StepTask{
+          n.first, n.second, {}, n.operation, n.sign, base, showPlace, showTally, budget, sink},
       [&] { return OperandRows(n.first, n.second, base, budget); });
 }
 

@@ -57,8 +57,9 @@ enum class GroupEnd {
 // Evaluates side group by group until it is a single number group.
 GroupEnd EvaluateGroups(Text& side, GroupWork& work);
 
-// The step of "+", "-" or "·" on the normalised operands, with their rows.
+// The step of "+", "-" or "·" on the normalised operands, with their rows;
+// its lines go to sink when one is given.
 StepResult RunOperationStep(const NormalisedOperation& operation, const Text& base, bool showPlace,
-                            bool showTally, WorkBudget* budget);
+                            bool showTally, WorkBudget* budget, LineSink* sink = nullptr);
 
 }  // namespace jelk

@@ -35,7 +35,8 @@ class Multiplication {
         operands_(std::move(operands)),
         firstCount_(std::min(firstCount, operands_.size())),
         rows_(
-            {}, [](const PlaceRow& row) { return row.value > 9; }, frame.Budget()) {}
+            {}, [](const PlaceRow& row) { return row.value > 9; }, frame.Budget(),
+            frame.RowForm()) {}
 
   void WriteOpeningLines(bool singleFirst, bool singleSecond);
   void MakeProducts();
@@ -44,7 +45,7 @@ class Multiplication {
 
  private:
   void WritePairTerms();
-  void WriteProductLine(TextView waiting, const Text& made, TextView term);
+  void WriteProductLine(std::size_t pair, const StepLine& made, TextView term);
   void SplitRow(PlaceRows::Id id);
 
   StepFrame& frame_;
@@ -53,8 +54,11 @@ class Multiplication {
   PlaceRows rows_;
   // The terms of all pairs joined by "+", written once when the lines are
   // shown: the pairs still waiting at any moment are a tail of this text.
+  // Beside the raw text, the same in the form of the product lines.
   Text pairTerms_;
   std::vector<std::size_t> pairStarts_;
+  StepLine pairsInForm_;
+  std::vector<std::size_t> pairStartsInForm_;
 };
 
 // Each term is counted as it is written, so that a long list of pairs ends on
@@ -67,6 +71,14 @@ void Multiplication::WritePairTerms() {
       pairStarts_.push_back(pairTerms_.size());
       AppendPairTerm(pairTerms_, operands_[i], operands_[j]);
       Spend(frame_.Budget(), pairTerms_.size() - before);
+      if (pairStartsInForm_.empty()) {
+        pairsInForm_.form = frame_.Form();
+      } else {
+        pairsInForm_.Add(u"+", u"+");
+      }
+      pairStartsInForm_.push_back(pairsInForm_.text.size());
+      pairsInForm_.Add(
+          MakeTermText(TextView(pairTerms_).substr(pairStarts_.back()), frame_.Form()));
     }
   }
 }
@@ -88,23 +100,28 @@ void Multiplication::WriteOpeningLines(bool singleFirst, bool singleSecond) {
   frame_.CloseLine();
 }
 
-// S "(" the waiting pairs, the products made, the new product term ")=".
-void Multiplication::WriteProductLine(TextView waiting, const Text& made, TextView term) {
-  Text& out = frame_.OpenLine(waiting.size() + made.size());
-  out += u'(';
-  out += waiting;
-  if (!waiting.empty() && !made.empty()) out += u'+';
-  out += made;
-  if (!waiting.empty() || !made.empty()) out += u'+';
-  out += term;
-  out += u')';
-  frame_.CloseLine();
+// S "(" the pairs still waiting after pair, the products made, the new
+// product term ")=".
+void Multiplication::WriteProductLine(std::size_t pair, const StepLine& made, TextView term) {
+  const bool waiting = pair + 1 < pairStarts_.size();
+  const std::size_t waitingRaw = waiting ? pairTerms_.size() - pairStarts_[pair + 1] : 0;
+  StepLine& out = frame_.OpenTermLine(waitingRaw + made.rawLength, frame_.Form());
+  out.Add(u"(", u"");
+  if (waiting) {
+    out.AddInForm(TextView(pairsInForm_.text).substr(pairStartsInForm_[pair + 1]), waitingRaw);
+  }
+  if (waiting && made.rawLength > 0) out.Add(u"+", u"+");
+  out.AddInForm(made.text, made.rawLength);
+  if (waiting || made.rawLength > 0) out.Add(u"+", u"+");
+  out.Add(MakeTermText(term, out.form));
+  out.Add(u")", u"");
+  frame_.CloseTermLine();
 }
 
 void Multiplication::MakeProducts() {
   const bool show = frame_.ShowPlace();
   const Text& base = frame_.Base();
-  Text made;  // the products made so far as row terms
+  StepLine made{frame_.Form(), {}, 0};  // the products made so far as row terms
   std::size_t pair = 0;
   for (std::size_t i = 0; i < firstCount_; ++i) {
     for (std::size_t j = firstCount_; j < operands_.size(); ++j, ++pair) {
@@ -116,32 +133,29 @@ void Multiplication::MakeProducts() {
       const Text count = product.substr(1);
       const TextView e1 = ExponentText(left);
       const TextView e2 = ExponentText(right);
-      const TextView waiting = show && pair + 1 < pairStarts_.size()
-                                   ? TextView(pairTerms_).substr(pairStarts_[pair + 1])
-                                   : TextView();
       if (show) {
         Text term = Joined({u"+(", productSign, u"(", count, u")·+(+(", base, u")/"});
         AppendExponentDisplay(term, e1);
         term += Joined({u")·+(+(", base, u")/"});
         AppendExponentDisplay(term, e2);
         term += u"))";
-        WriteProductLine(waiting, made, term);
+        WriteProductLine(pair, made, term);
         term = Joined({u"+(", productSign, u"(", count, u")·+(+(", base, u")/+("});
         AppendExponentDisplay(term, e1);
         term += u'+';
         AppendExponentDisplay(term, e2);
         term += u")))";
-        WriteProductLine(waiting, made, term);
+        WriteProductLine(pair, made, term);
       }
       const Text sum =
           frame_.Tally(SignedExponent(e1), u"+", SignedExponent(e2), frame_.ShowTally());
       if (show) {
-        WriteProductLine(waiting, made,
+        WriteProductLine(pair, made,
                          Joined({u"+(", productSign, u"(", count, u")·+(+(", base, u")/",
                                  sum.substr(0, 1), u"(", sum.substr(1), u")))"}));
       }
       const PlaceRows::Id id = rows_.Append(MakeRow(base + u"/" + WithoutPlusSign(sum), count));
-      if (show) AppendRowTerm(made, rows_.At(id), made.empty(), false);
+      if (show) AppendRowTerm(made, u'+', made.rawLength == 0, false, rows_.At(id).body);
     }
   }
 }
@@ -218,7 +232,7 @@ void Multiplication::SplitAndMerge() {
 }  // namespace
 
 StepResult MultiplyStep(StepTask task) {
-  StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
+  StepFrame frame(task);
   const std::size_t firstCount = OperandDigitCount(task.first);
   Multiplication multiplication(frame, std::move(task.rows), firstCount);
   if (frame.ShowPlace()) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "steps/place_rows.h"
+#include "text/line_sink.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
 namespace jelk {
 
-// What a step gives: its value (sign and digits) and its calculation lines.
+// What a step gives: its value (sign and digits) and its calculation lines,
+// unless they went to the task's sink.
 struct StepResult {
   Text value;
   std::vector<Text> lines;
@@ -21,7 +23,8 @@ struct StepResult {
 // What a step is given: two magnitudes signed "+" with a row per digit of
 // each (the first operand's rows first), the operation as written, the
 // result sign, the base symbol, whether its place and tally lines are
-// written, and the budget that counts its work and lines.
+// written, the budget that counts its work and lines, and where the lines go
+// as they are written (none: into the result).
 struct StepTask {
   Text first;
   Text second;
@@ -32,6 +35,7 @@ struct StepTask {
   bool showPlace = false;
   bool showTally = false;
   WorkBudget* budget = nullptr;
+  LineSink* sink = nullptr;
 };
 
 StepResult AddStep(StepTask task);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "digits/digit_string.h"
+#include "text/display_form.h"
 
 namespace jelk {
 namespace {
@@ -70,8 +71,9 @@ void PlaceRows::Group::Remove(Id id) {
   }
 }
 
-PlaceRows::PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget)
-    : mark_(std::move(mark)), budget_(budget) {
+PlaceRows::PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget,
+                     std::optional<LineForm> written)
+    : mark_(std::move(mark)), budget_(budget), written_(written) {
   for (PlaceRow& row : rows) Append(std::move(row));
 }
 
@@ -84,6 +86,7 @@ PlaceRows::Id PlaceRows::Append(PlaceRow row) {
   Spend(budget_, kRowCost);
   const Id id = nextId_++;
   const long long exponent = row.exponent;
+  if (written_) row.body = RowBody(row, *written_);
   if (mark_ && mark_(row)) marked_.push_back(id);
   if (static_cast<std::size_t>(id) % kChunkSize == 0) chunks_.push_back(std::make_unique<Chunk>());
   SlotOf(id) = Slot{std::move(row), kNone, tail_, true};
@@ -175,26 +178,57 @@ void AppendRowBody(Text& out, const PlaceRow& row) {
   out += u"))";
 }
 
-void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm, TextView body) {
-  if (signedTerm) {
-    out += row.sign;
-    if (!first) out += u'+';
-  } else {
-    out += first ? u"+" : u"++";
-  }
-  if (body.empty()) {
-    AppendRowBody(out, row);
-  } else {
-    out += body;
-  }
+TermText MakeTermText(TextView rawTerm, LineForm form) {
+  if (form == LineForm::kRaw) return TermText{Text(rawTerm), rawTerm.size(), form};
+  // The term stands in a line of terms behind another one: "+(+(0)+" term
+  // ")=+(0)" shows as "0+" term "=0", and the ends are cut off again.
+  const Text shown = DisplayForm(Joined({u"+(+(0)+", rawTerm, u")=+(0)"}));
+  return TermText{shown.substr(2, shown.size() - 4), rawTerm.size(), form};
 }
 
-std::size_t AppendRowTerms(Text& out, const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip,
-                           PlaceRows::Id special, TextView body) {
+TermText MakeBodyText(TextView rawBody, LineForm form) {
+  if (form == LineForm::kRaw) return MakeTermText(rawBody, form);
+  TermText shown = MakeTermText(Joined({u"+", rawBody}), form);
+  shown.rawLength = rawBody.size();
+  return shown;
+}
+
+TermText RowBody(const PlaceRow& row, LineForm form) {
+  Text raw;
+  AppendRowBody(raw, row);
+  return MakeBodyText(raw, form);
+}
+
+void AppendRowTerm(StepLine& line, char16_t sign, bool first, bool signedTerm,
+                   const TermText& body) {
+  const char16_t shownSign = signedTerm ? sign : u'+';
+  const char16_t raw[] = {shownSign, u'+'};
+  const TextView shown = first ? (shownSign == u'-' ? u"-" : u"") : TextView(raw, 1);
+  line.Add(TextView(raw, first ? 1 : 2), shown);
+  line.Add(body);
+}
+
+void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm) {
+  StepLine line{LineForm::kRaw, std::move(out), 0};
+  AppendRowTerm(line, row.sign, first, signedTerm, RowBody(row, LineForm::kRaw));
+  out = std::move(line.text);
+}
+
+std::size_t AppendRowTerms(StepLine& line, const PlaceRows& rows, bool signedTerms,
+                           PlaceRows::Id skip, PlaceRows::Id special, TextView body) {
+  const TermText specialBody =
+      special == PlaceRows::kNone ? TermText() : MakeBodyText(body, line.form);
   std::size_t written = 0;
   for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
     if (id == skip) continue;
-    AppendRowTerm(out, rows.At(id), written == 0, signedTerms, id == special ? body : TextView());
+    const PlaceRow& row = rows.At(id);
+    if (id == special) {
+      AppendRowTerm(line, row.sign, written == 0, signedTerms, specialBody);
+    } else if (row.body.rawLength > 0 && row.body.form == line.form) {
+      AppendRowTerm(line, row.sign, written == 0, signedTerms, row.body);
+    } else {
+      AppendRowTerm(line, row.sign, written == 0, signedTerms, RowBody(row, line.form));
+    }
     ++written;
   }
   return written;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <unordered_map>
 #include <utility>
@@ -17,14 +18,54 @@
 
 namespace jelk {
 
+// The forms a step writes a line of terms in: raw, with every optional sign
+// and parenthesis, or at once in display form, for a sink that shows lines so.
+enum class LineForm { kRaw, kShown };
+
+// A term, or a row's body, as a line of one form holds it, and the length of
+// its raw text, which is what the budget counts of every line.
+struct TermText {
+  Text text;
+  std::size_t rawLength = 0;  // 0: no text made
+  LineForm form = LineForm::kRaw;
+};
+
+// A term in the given form: raw as it stands, or shown as a line of terms
+// shows it after a "+" (the display form of the raw term in that place).
+TermText MakeTermText(TextView rawTerm, LineForm form);
+// A term's body (the term without its leading "+") in the given form.
+TermText MakeBodyText(TextView rawBody, LineForm form);
+
+// A line of terms being written, in its form, with the length of its raw text.
+struct StepLine {
+  LineForm form = LineForm::kRaw;
+  Text text;
+  std::size_t rawLength = 0;
+
+  // A piece that the raw line writes as raw and the shown line as shown.
+  void Add(TextView raw, TextView shown) {
+    rawLength += raw.size();
+    text += form == LineForm::kRaw ? raw : shown;
+  }
+  void Add(const TermText& term) { AddInForm(term.text, term.rawLength); }
+  // Text already in the line's form, standing for rawLength raw characters.
+  void AddInForm(TextView formed, std::size_t raw) {
+    rawLength += raw;
+    text += formed;
+  }
+};
+
 // One row: a place cell (base symbol, "/", exponent text) and a digit cell,
-// with the values that the moves compare, and the row's sign in a subtraction.
+// with the values that the moves compare, the row's sign in a subtraction,
+// and its body as the step's lines write it (when they do: PlaceRows fills
+// it, since the cells of a row never change).
 struct PlaceRow {
   Text place;
   Text digit;
   long long exponent = 0;  // the exponent text read through DigitValue
   long long value = 0;     // a digit symbol by its value, a longer digit cell as a decimal count
   char16_t sign = u'+';
+  TermText body;
 };
 
 PlaceRow MakeRow(Text place, Text digit, char16_t sign = u'+');
@@ -51,7 +92,9 @@ class PlaceRows {
   // What every row appended costs on the budget (see Append).
   static constexpr std::uint64_t kRowCost = 56;
 
-  PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget = nullptr);
+  // With a form, every row appended gets its body in that form.
+  PlaceRows(std::vector<PlaceRow> rows, Mark mark, WorkBudget* budget = nullptr,
+            std::optional<LineForm> written = std::nullopt);
 
   std::size_t Count() const { return count_; }
   Id First() const { return head_; }
@@ -120,6 +163,7 @@ class PlaceRows {
   std::deque<Id> marked_;  // in row order, since ids only grow; deleted rows are dropped when met
   Mark mark_;
   WorkBudget* budget_;
+  std::optional<LineForm> written_;
 };
 
 // "+(" e ")", or "-(" m ")" for an exponent text "-" m.
@@ -128,14 +172,21 @@ void AppendExponentDisplay(Text& out, TextView exponent);
 void AppendPlaceDisplay(Text& out, TextView place);
 // A row term without its leading sign: "(+(" d ")·+(+" place display "))".
 void AppendRowBody(Text& out, const PlaceRow& row);
+// The row's body in the given form.
+TermText RowBody(const PlaceRow& row, LineForm form);
 // A row term in a line: in an unsigned line "+" and the body, behind a joining
 // "+" unless first; in a signed line the row's sign, then "+" unless first,
-// then the body. A non-empty body replaces the row's own.
-void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm, TextView body = {});
+// then the body. Shown, the first term keeps only a "-" and a later one its
+// sign alone.
+void AppendRowTerm(StepLine& line, char16_t sign, bool first, bool signedTerm,
+                   const TermText& body);
+// The raw term of a row, as above.
+void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm);
 
 // The rows in order as terms of a line, without the row skip and with the row
-// special shown by body. Gives the number of terms written.
-std::size_t AppendRowTerms(Text& out, const PlaceRows& rows, bool signedTerms,
+// special shown by body (a raw body). Gives the number of terms written. The
+// rows' own bodies serve when they are in the line's form.
+std::size_t AppendRowTerms(StepLine& line, const PlaceRows& rows, bool signedTerms,
                            PlaceRows::Id skip = PlaceRows::kNone,
                            PlaceRows::Id special = PlaceRows::kNone, TextView body = {});
 

@@ -36,58 +36,92 @@ std::size_t OperandDigitCount(const Text& operand) {
   return ReadDecimal(CountDigits(bracketed), count) ? static_cast<std::size_t>(count) : 0;
 }
 
-StepFrame::StepFrame(const Text& sign, const Text& base, bool showPlace, bool showTally,
-                     WorkBudget* budget)
-    : sign_(sign),
-      base_(base),
-      baseValue_(base.size() == 1 ? SymbolValue(base[0]) : -1),
-      showPlace_(showPlace),
-      showTally_(showTally),
-      budget_(budget) {}
+StepFrame::StepFrame(const StepTask& task)
+    : sign_(task.sign),
+      base_(task.base),
+      baseValue_(task.base.size() == 1 ? SymbolValue(task.base[0]) : -1),
+      showPlace_(task.showPlace),
+      showTally_(task.showTally),
+      budget_(task.budget),
+      sink_(task.sink != nullptr ? *task.sink : lines_),
+      form_(sink_.TakesShown() && task.sign == u"+" ? LineForm::kShown : LineForm::kRaw) {}
+
+std::optional<LineForm> StepFrame::RowForm() const {
+  return showPlace_ ? std::optional<LineForm>(form_) : std::nullopt;
+}
 
 Text& StepFrame::OpenLine(std::size_t expectedLength) {
   Spend(budget_, expectedLength);
   prepaid_ = expectedLength;
-  return lines_.emplace_back(sign_);
+  line_ = sign_;
+  return line_;
 }
 
 void StepFrame::CloseLine() {
-  lines_.back() += u'=';
-  const std::size_t length = lines_.back().size() + 1;
+  line_ += u'=';
+  const std::size_t length = line_.size() + 1;
   if (length > prepaid_) Spend(budget_, length - prepaid_);
   prepaid_ = 0;
+  sink_.Write(line_);
+}
+
+StepLine& StepFrame::OpenTermLine(std::size_t expectedLength, LineForm form) {
+  Spend(budget_, expectedLength);
+  prepaid_ = expectedLength;
+  termLine_.form = form;
+  termLine_.text.clear();
+  termLine_.rawLength = 0;
+  termLine_.Add(sign_, u"");
+  return termLine_;
+}
+
+void StepFrame::CloseTermLine() {
+  termLine_.Add(u"=", u"=");
+  const std::size_t length = termLine_.rawLength + 1;
+  if (length > prepaid_) Spend(budget_, length - prepaid_);
+  prepaid_ = 0;
+  if (termLine_.form == LineForm::kRaw) {
+    sink_.Write(termLine_.text);
+  } else {
+    sink_.WriteShown(termLine_.text, termLine_.rawLength);
+  }
 }
 
 void StepFrame::WriteRowLine(const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip,
                              PlaceRows::Id special, TextView body) {
+  // A bare line shows its one term without the term's own parentheses: it is
+  // written raw.
   const bool bare = signedTerms && rows.Count() == 1 && skip == PlaceRows::kNone;
-  Text& line = OpenLine(rows.Count() * kShortestRowTerm);
-  if (!bare) line += u'(';
+  StepLine& line = OpenTermLine(rows.Count() * kShortestRowTerm, bare ? LineForm::kRaw : form_);
+  if (!bare) line.Add(u"(", u"");
   AppendRowTerms(line, rows, signedTerms, skip, special, body);
-  if (!bare) line += u')';
-  CloseLine();
+  if (!bare) line.Add(u")", u"");
+  CloseTermLine();
 }
 
 void StepFrame::WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextView tail,
                                  PlaceRows::Id skip) {
-  Text& line = OpenLine(rows.Count() * kShortestRowTerm);
-  line += u'(';
-  if (AppendRowTerms(line, rows, signedTerms, skip) > 0) line += u'+';
-  line += tail;
-  line += u')';
-  CloseLine();
+  StepLine& line = OpenTermLine(rows.Count() * kShortestRowTerm, form_);
+  line.Add(u"(", u"");
+  // The tail is a term with its own "+": behind rows another "+" joins it.
+  if (AppendRowTerms(line, rows, signedTerms, skip) > 0) line.Add(u"+", u"+");
+  line.Add(MakeTermText(tail, line.form));
+  line.Add(u")", u"");
+  CloseTermLine();
 }
 
 void StepFrame::WriteListLine(const std::vector<PlaceRow>& rows) {
-  Text& line = OpenLine(rows.size() * kShortestRowTerm);
-  line += u'(';
-  for (std::size_t k = 0; k < rows.size(); ++k) AppendRowTerm(line, rows[k], k == 0, false);
-  line += u')';
-  CloseLine();
+  StepLine& line = OpenTermLine(rows.size() * kShortestRowTerm, form_);
+  line.Add(u"(", u"");
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    AppendRowTerm(line, rows[k].sign, k == 0, false, RowBody(rows[k], line.form));
+  }
+  line.Add(u")", u"");
+  CloseTermLine();
 }
 
 Text StepFrame::Tally(const Text& a, const Text& op, const Text& b, bool show, TallyCount count) {
-  return RunTally(a, op, b, count, show, lines_, budget_);
+  return RunTally(a, op, b, count, show, sink_, budget_);
 }
 
 void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation,

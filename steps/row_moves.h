@@ -1,10 +1,11 @@
 // What the addition, subtraction and multiplication steps share: the frame of
-// a step (result sign, base, show flags, budget and the calculation lines it
-// writes), the merge phase, the carry and the borrow of one row, and the value
+// a step (result sign, base, show flags, budget and where its calculation
+// lines go), the merge phase, the carry and the borrow of one row, and the value
 // with its sorted list.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "steps/operation_steps.h"
@@ -27,7 +28,7 @@ inline constexpr std::size_t kShortestRowTerm = 20;
 
 class StepFrame {
  public:
-  StepFrame(const Text& sign, const Text& base, bool showPlace, bool showTally, WorkBudget* budget);
+  explicit StepFrame(const StepTask& task);
 
   const Text& Sign() const { return sign_; }
   const Text& Base() const { return base_; }
@@ -35,14 +36,24 @@ class StepFrame {
   bool ShowPlace() const { return showPlace_; }
   bool ShowTally() const { return showTally_; }
   WorkBudget* Budget() const { return budget_; }
-  std::vector<Text>& Lines() { return lines_; }
+  std::vector<Text>& Lines() { return lines_.lines; }
+  // The form of the lines of terms: shown when the sink shows lines so and
+  // the result sign is "+" (behind a "-" the outer parentheses stay, and such
+  // a line is left to the display form of the whole line).
+  LineForm Form() const { return form_; }
+  // The form that the rows' bodies are made in, none when no line shows them.
+  std::optional<LineForm> RowForm() const;
 
-  // A line starts with the result sign; closing it adds "=" and counts the
-  // line, with the mark that ends it in a list, on the budget. A long line is
-  // counted by its expected length before it is built, so that the budget
-  // ends it first.
+  // A line starts with the result sign; closing it adds "=", counts the
+  // line, with the mark that ends it in a list, on the budget and writes it.
+  // A long line is counted by its expected length before it is built, so
+  // that the budget ends it first. The line's storage is reused.
   Text& OpenLine(std::size_t expectedLength = 0);
   void CloseLine();
+  // The same for a line of terms in the given form; the result sign is
+  // written raw only.
+  StepLine& OpenTermLine(std::size_t expectedLength, LineForm form);
+  void CloseTermLine();
 
   // S "(" the rows as terms (without skip, special shown by body) ")=";
   // a signed line of a single row stands without the brackets.
@@ -65,7 +76,11 @@ class StepFrame {
   bool showPlace_;
   bool showTally_;
   WorkBudget* budget_;
-  std::vector<Text> lines_;
+  LineList lines_;  // the lines, when the task gives no sink
+  LineSink& sink_;
+  LineForm form_;
+  Text line_;
+  StepLine termLine_;
   std::size_t prepaid_ = 0;
 };
 

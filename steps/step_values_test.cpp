@@ -9,13 +9,11 @@
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
 #include "testing/step_test_support.h"
-#include "testing/text_forms.h"
 
 namespace jelk {
 namespace {
 
 struct ValueCase {
-  StepRoutine step;
   const char16_t* first;
   const char16_t* operation;
   const char16_t* second;
@@ -24,36 +22,27 @@ struct ValueCase {
 
 TEST(StepValues, ListedCases) {
   const ValueCase cases[] = {
-      {AddStepText, u"+57", u"+", u"+68", u"+125"},
-      {AddStepText, u"+5", u"+", u"+5", u"+10"},
-      {AddStepText, u"+0.5", u"+", u"+0.5", u"+1.0"},
-      {AddStepText, u"+12.5", u"+", u"+3", u"+15.5"},
-      {AddStepText, u"+999", u"+", u"+1", u"+1000"},
-      {SubtractStepText, u"+52", u"-", u"+17", u"+35"},
-      {SubtractStepText, u"+5", u"-", u"+3", u"+2"},
-      {SubtractStepText, u"+5", u"-", u"+5", u"+0"},
-      {SubtractStepText, u"+100", u"-", u"+1", u"+099"},
-      {SubtractStepText, u"+12", u"-", u"+3", u"+09"},
-      {SubtractStepText, u"+1.5", u"-", u"+0.7", u"+0.8"},
-      {SubtractStepText, u"+30", u"-", u"+12", u"+18"},
-      {MultiplyStepText, u"+5", u"·", u"+3", u"+15"},
-      {MultiplyStepText, u"+12", u"·", u"+3", u"+36"},
-      {MultiplyStepText, u"+25", u"·", u"+4", u"+100"},
-      {MultiplyStepText, u"+99", u"·", u"+99", u"+9801"},
-      {MultiplyStepText, u"+12", u"·", u"+34", u"+408"},
-      {MultiplyStepText, u"+0.5", u"·", u"+0.5", u"+0.25"},
-      {MultiplyStepText, u"+1.5", u"·", u"+2", u"+3.0"},
-      {MultiplyStepText, u"+10", u"·", u"+4", u"+40"},
-      {MultiplyStepText, u"+10", u"·", u"+0.5", u"+05.0"},
-      {MultiplyStepText, u"+100", u"·", u"+0.1", u"+010.0"},
+      {u"+57", u"+", u"+68", u"+125"},   {u"+5", u"+", u"+5", u"+10"},
+      {u"+0.5", u"+", u"+0.5", u"+1.0"}, {u"+12.5", u"+", u"+3", u"+15.5"},
+      {u"+999", u"+", u"+1", u"+1000"},  {u"+52", u"-", u"+17", u"+35"},
+      {u"+5", u"-", u"+3", u"+2"},       {u"+5", u"-", u"+5", u"+0"},
+      {u"+100", u"-", u"+1", u"+099"},   {u"+12", u"-", u"+3", u"+09"},
+      {u"+1.5", u"-", u"+0.7", u"+0.8"}, {u"+30", u"-", u"+12", u"+18"},
+      {u"+5", u"·", u"+3", u"+15"},      {u"+12", u"·", u"+3", u"+36"},
+      {u"+25", u"·", u"+4", u"+100"},    {u"+99", u"·", u"+99", u"+9801"},
+      {u"+12", u"·", u"+34", u"+408"},   {u"+0.5", u"·", u"+0.5", u"+0.25"},
+      {u"+1.5", u"·", u"+2", u"+3.0"},   {u"+10", u"·", u"+4", u"+40"},
+      {u"+10", u"·", u"+0.5", u"+05.0"}, {u"+100", u"·", u"+0.1", u"+010.0"},
   };
   for (const ValueCase& c : cases) {
-    for (const char16_t* flags : {u"00", u"10", u"01", u"11"}) {
-      const Text result =
-          RunStep(c.step, c.first, c.operation, c.second, Text(1, flags[0]), Text(1, flags[1]));
-      EXPECT_EQ(ToUtf8(ValueOf(result)), ToUtf8(c.value))
-          << ToUtf8(c.first) << " " << ToUtf8(c.operation) << " " << ToUtf8(c.second) << " flags "
-          << ToUtf8(flags);
+    for (const bool showPlace : {false, true}) {
+      for (const bool showTally : {false, true}) {
+        const StepResult step =
+            RunOnOperandRows(MakeTask(c.first, c.operation, c.second, showPlace, showTally));
+        EXPECT_EQ(ToUtf8(step.value), ToUtf8(c.value))
+            << ToUtf8(c.first) << " " << ToUtf8(c.operation) << " " << ToUtf8(c.second) << " flags "
+            << showPlace << showTally;
+      }
     }
   }
 }
@@ -175,7 +164,6 @@ std::string RandomOperand(std::mt19937& random) {
 }
 
 struct Operation {
-  StepRoutine step;
   const char16_t* sign;
   char exact;
 };
@@ -184,8 +172,7 @@ struct Operation {
 // with the lines shown, which must not change the value.
 TEST(StepValues, RandomOperandsAgreeWithExactArithmetic) {
   std::mt19937 random(2024);
-  const Operation operations[] = {
-      {AddStepText, u"+", '+'}, {SubtractStepText, u"-", '-'}, {MultiplyStepText, u"·", '*'}};
+  const Operation operations[] = {{u"+", '+'}, {u"-", '-'}, {u"·", '*'}};
   for (int pair = 0; pair < 1500; ++pair) {
     const std::string a = RandomOperand(random);
     const std::string b = RandomOperand(random);
@@ -197,9 +184,8 @@ TEST(StepValues, RandomOperandsAgreeWithExactArithmetic) {
       const Text& first = n.first;
       const Text& second = n.second;
       const bool shown = pair % 50 == 0 && a.size() + b.size() < 24;
-      const Text flag = shown ? u"1" : u"0";
       const Text value =
-          ValueOf(RunStep(operation.step, first, operation.sign, second, flag, flag));
+          RunOnOperandRows(MakeTask(first, operation.sign, second, shown, shown)).value;
       ASSERT_EQ(WithoutLeadingZeros(value), WriteExact(Calculate(a, operation.exact, b)))
           << a << " " << operation.exact << " " << b << " shown " << shown;
     }
@@ -211,14 +197,13 @@ TEST(StepValues, RandomOperandsAgreeWithExactArithmetic) {
 TEST(StepValues, LongOperandsEndOnTheBudget) {
   const Text first = u"+" + Text(3000, u'9');
   const Text second = u"+" + Text(3000, u'8');
-  const Operation operations[] = {
-      {AddStepText, u"+", '+'}, {SubtractStepText, u"-", '-'}, {MultiplyStepText, u"·", '*'}};
+  const Operation operations[] = {{u"+", '+'}, {u"-", '-'}, {u"·", '*'}};
   for (const Operation& operation : operations) {
-    for (const char16_t* flag : {u"0", u"1"}) {
+    for (const bool shown : {false, true}) {
       WorkBudget budget(2000);
-      EXPECT_THROW(RunStep(operation.step, first, operation.sign, second, flag, flag, &budget),
+      EXPECT_THROW(RunOnOperandRows(MakeTask(first, operation.sign, second, shown, shown, &budget)),
                    WorkBudgetExceeded)
-          << operation.exact << " flags " << ToUtf8(flag);
+          << operation.exact << " shown " << shown;
     }
   }
 }
@@ -230,11 +215,12 @@ TEST(StepValues, LongOperandsEndOnTheBudget) {
 TEST(StepValues, RowsHeldAreCountedByTheirMemory) {
   const Text first = u"+" + Text(300, u'7');
   WorkBudget hidden(200'000);
-  const Text product = RunStep(MultiplyStepText, first, u"·", first, u"0", u"0", &hidden);
-  EXPECT_EQ(product.size(), 602u);
-  EXPECT_EQ(product.substr(0, 11), u"+6049382716");
+  const StepResult product = RunOnOperandRows(MakeTask(first, u"·", first, false, false, &hidden));
+  EXPECT_EQ(product.value.size(), 601u);
+  EXPECT_EQ(product.value.substr(0, 11), u"+6049382716");
+  EXPECT_TRUE(product.lines.empty());
   WorkBudget shown(2'000'000);
-  EXPECT_THROW(RunStep(MultiplyStepText, first, u"·", first, u"0", u"1", &shown),
+  EXPECT_THROW(RunOnOperandRows(MakeTask(first, u"·", first, false, true, &shown)),
                WorkBudgetExceeded);
 }
 

@@ -25,7 +25,7 @@ void WriteOpeningLine(StepFrame& frame, const std::vector<PlaceRow>& rows, std::
 }  // namespace
 
 StepResult SubtractStep(StepTask task) {
-  StepFrame frame(task.sign, task.base, task.showPlace, task.showTally, task.budget);
+  StepFrame frame(task);
   // The first operand's rows count positive, the second's negative.
   std::vector<PlaceRow> operands = std::move(task.rows);
   const std::size_t firstCount = OperandDigitCount(task.first);
@@ -37,7 +37,7 @@ StepResult SubtractStep(StepTask task) {
 
   PlaceRows rows(
       std::move(operands), [](const PlaceRow& row) { return row.sign == u'-' && row.value > 0; },
-      task.budget);
+      task.budget, frame.RowForm());
   for (;;) {
     MergeRows(frame, rows, true, Text());
     // One borrow, for the first negative row that is not zero, then merge again.

@@ -188,11 +188,10 @@ Text TallyValue(const Text& a, const Text& operation, const Text& b, TallyCount 
 }
 
 Text RunTally(const Text& a, const Text& op, const Text& b, TallyCount count, bool show,
-              std::vector<Text>& lines, WorkBudget* budget) {
+              LineSink& lines, WorkBudget* budget) {
   if (!show) return TallyValue(a, op, b, count, budget);
   TallyResult tally = Tally(a, op, b, count, budget);
-  lines.insert(lines.end(), std::make_move_iterator(tally.lines.begin()),
-               std::make_move_iterator(tally.lines.end()));
+  for (const Text& line : tally.lines) lines.Write(line);
   return std::move(tally.value);
 }
 

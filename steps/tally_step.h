@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "text/line_sink.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -29,8 +30,8 @@ TallyResult Tally(const Text& a, const Text& op, const Text& b, TallyCount count
 // The value of the tally alone, without its lines.
 Text TallyValue(const Text& a, const Text& op, const Text& b, TallyCount count, WorkBudget* budget);
 
-// The value of the tally; when show is true its lines are appended to lines.
+// The value of the tally; when show is true its lines are written to lines.
 Text RunTally(const Text& a, const Text& op, const Text& b, TallyCount count, bool show,
-              std::vector<Text>& lines, WorkBudget* budget);
+              LineSink& lines, WorkBudget* budget);
 
 }  // namespace jelk

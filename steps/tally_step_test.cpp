@@ -11,15 +11,15 @@ namespace {
 
 Text Strokes(std::size_t n) { return Text(n, u'I'); }
 
-struct TallyCase {
-  Text a;
-  Text op;
-  Text b;
-  Text result;
-};
-
-TEST(TallyStep, WorkedExamplesAndEdgeCases) {
-  const TallyCase cases[] = {
+// The worked examples in the text the tally routine gives: the value, a
+// blank and the lines, each followed by "#".
+TEST(TallyStepText, WorkedExamples) {
+  const struct {
+    const char16_t* a;
+    const char16_t* op;
+    const char16_t* b;
+    const char16_t* result;
+  } cases[] = {
       {u"+5", u"+", u"+3", u"+8 #+(+(5)++(3))=#+(+(IIIII)++(III))=#++(IIIIIIII)=#++(8)=#+(8)##"},
       {u"+3", u"-", u"+5",
        u"-2 #+(+(3)-+(5))=#-(+(5)-+(3))=#-(+(IIIII)-+(III))=#-+(II)=#-+(2)=#-(2)##"},
@@ -33,32 +33,56 @@ TEST(TallyStep, WorkedExamplesAndEdgeCases) {
       {u"+A", u"+", u"+3",
        u"+D "
        u"#+(+(A)++(3))=#+(+(A)++(3))=#+(+(IIIIIIIIII)++(III))=#++(IIIIIIIIIIIII)=#++(D)=#+(D)##"},
-      // A count of two digits: the value line is written, the restated line is not.
-      {u"+12", u"+", u"+5",
-       u"+H #+(+(12)++(5))=#+(+(12)++(5))=#+(+(" + Strokes(12) + u")++(IIIII))=#++(" + Strokes(17) +
-           u")=#++(H)=#+(H)##"},
-      // Count mode: the operation word shows as "+" and the value is a decimal count.
-      {u"+K", Text(kCountAddition), u"+5",
-       u"+23 #+(+(K)++(5))=#+(+(K)++(5))=#+(+(" + Strokes(18) + u")++(IIIII))=#++(" + Strokes(23) +
-           u")=#++(23)=#+(23)##"},
-      // A zero value keeps the sign "-"; no sum line for an empty tally.
-      {u"-1", u"+", u"+1", u"-0 #+(-(1)++(1))=#-(+(1)-+(1))=#-(+(I)-+(I))=#-+(0)=#-(0)##"},
-      // Nineteen strokes are a decimal count, not a letter.
-      {u"+K", u"+", u"+1",
-       u"+19 #+(+(K)++(1))=#+(+(K)++(1))=#+(+(" + Strokes(18) + u")++(I))=#++(" + Strokes(19) +
-           u")=#++(19)=#+(19)##"},
-      // A multiplication by zero writes neither repeated sum nor sum line.
-      {u"+4", u"·", u"+0", u"+0 #+(+(4)·+(0))=#+(+(IIII)·+(0))=#++(0)=#+(0)##"},
-      {u"+6", Text(kCountAddition), u"+3",
-       u"+9 #+(+(6)++(3))=#+(+(IIIIII)++(III))=#++(IIIIIIIII)=#++(9)=#+(9)##"},
   };
-  for (const TallyCase& c : cases) {
+  for (const auto& c : cases) {
     EXPECT_EQ(ToUtf8(TallyStepText(c.a, c.op, c.b)), ToUtf8(c.result))
         << ToUtf8(c.a) << " " << ToUtf8(c.op) << " " << ToUtf8(c.b);
   }
 }
 
-TEST(TallyStep, OperationWordIsNeverShown) {
+TEST(Tally, EdgeCases) {
+  const struct {
+    TallyResult tally;
+    Text value;
+    std::vector<Text> lines;
+  } cases[] = {
+      // A count of two digits: the value line is written, the restated line is not.
+      {Tally(u"+12", u"+", u"+5", TallyCount::kDigit),
+       u"+H",
+       {u"", u"+(+(12)++(5))=", u"+(+(12)++(5))=", u"+(+(" + Strokes(12) + u")++(IIIII))=",
+        u"++(" + Strokes(17) + u")=", u"++(H)=", u"+(H)", u""}},
+      // Count mode: the value is a decimal count.
+      {Tally(u"+K", u"+", u"+5", TallyCount::kDecimal),
+       u"+23",
+       {u"", u"+(+(K)++(5))=", u"+(+(K)++(5))=", u"+(+(" + Strokes(18) + u")++(IIIII))=",
+        u"++(" + Strokes(23) + u")=", u"++(23)=", u"+(23)", u""}},
+      // A zero value keeps the sign "-"; no sum line for an empty tally.
+      {Tally(u"-1", u"+", u"+1", TallyCount::kDigit),
+       u"-0",
+       {u"", u"+(-(1)++(1))=", u"-(+(1)-+(1))=", u"-(+(I)-+(I))=", u"-+(0)=", u"-(0)", u""}},
+      // Nineteen strokes are a decimal count, not a letter.
+      {Tally(u"+K", u"+", u"+1", TallyCount::kDigit),
+       u"+19",
+       {u"", u"+(+(K)++(1))=", u"+(+(K)++(1))=", u"+(+(" + Strokes(18) + u")++(I))=",
+        u"++(" + Strokes(19) + u")=", u"++(19)=", u"+(19)", u""}},
+      // A multiplication by zero writes neither repeated sum nor sum line.
+      {Tally(u"+4", u"·", u"+0", TallyCount::kDigit),
+       u"+0",
+       {u"", u"+(+(4)·+(0))=", u"+(+(IIII)·+(0))=", u"++(0)=", u"+(0)", u""}},
+      {Tally(u"+6", u"+", u"+3", TallyCount::kDecimal),
+       u"+9",
+       {u"", u"+(+(6)++(3))=", u"+(+(IIIIII)++(III))=", u"++(IIIIIIIII)=", u"++(9)=", u"+(9)",
+        u""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.tally.value, c.value);
+    EXPECT_EQ(c.tally.lines, c.lines) << ToUtf8(c.value);
+  }
+}
+
+// In the text form the additions inside a multiplication are named by their
+// operation word, which no line shows: it is written "+".
+TEST(TallyStepText, OperationWordIsNeverShown) {
   const Text result = TallyStepText(u"+9", Text(kCountAddition), u"+8");
   EXPECT_EQ(result.find(u"tilleggjingvedgonging"), Text::npos);
   EXPECT_EQ(result.substr(0, 4), u"+17 ");
@@ -100,13 +124,13 @@ TEST(Tally, CountsStrokesBeforeBuildingThem) {
   EXPECT_THROW(Tally(u"+1", u"+", u"+4000000000", TallyCount::kDigit, &budget), WorkBudgetExceeded);
 }
 
-TEST(RunTally, AppendsTheLinesOnlyWhenShown) {
-  std::vector<Text> lines{u"x"};
+TEST(RunTally, WritesTheLinesOnlyWhenShown) {
+  LineList lines;
   EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, false, lines, nullptr), u"+8");
-  EXPECT_EQ(lines, std::vector<Text>{u"x"});
+  EXPECT_TRUE(lines.lines.empty());
   EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, true, lines, nullptr), u"+8");
-  EXPECT_EQ(lines, (std::vector<Text>{u"x", u"", u"+(+(5)++(3))=", u"+(+(IIIII)++(III))=",
-                                      u"++(IIIIIIII)=", u"++(8)=", u"+(8)", u""}));
+  EXPECT_EQ(lines.lines, (std::vector<Text>{u"", u"+(+(5)++(3))=", u"+(+(IIIII)++(III))=",
+                                            u"++(IIIIIIII)=", u"++(8)=", u"+(8)", u""}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/bracket_table.h"
+#include "text/groups.h"
 
 namespace jelk {
 namespace {
@@ -37,6 +38,24 @@ TEST(BracketTable, GroupsComeOutFromLeftToRight) {
   EXPECT_EQ(GroupsOf(u"((a)(b))", u"2"), (std::vector<Text>{u"(a)", u"(b)"}));
   EXPECT_EQ(GroupsOf(u"((a)(b))", u"1"), (std::vector<Text>{u"((a)(b))"}));
   EXPECT_EQ(GroupsOf(u"(x+(1+2))·((3+4))", u"1"), (std::vector<Text>{u"(x+(1+2))", u"((3+4))"}));
+}
+
+// The group reader hands out the groups of each layer in the order that the
+// bracket table does.
+TEST(BracketTable, GroupsOfALayerAsTheGroupReaderReadsThem) {
+  for (const Text t : {u"(a)(b)", u"((a)(b))", u"(x+(1+2))·((3+4))", u"+(+(+(1)·+(2)):+(3))=+(4)",
+                       u"((((x))))", u"(1)=((2)+(3·(4)))-(5)"}) {
+    const GroupReader reader(t);
+    for (long long layer = 1; layer <= reader.DeepestLayer(); ++layer) {
+      std::vector<Text> read;
+      for (const GroupReading& reading : reader.ReadDeepestFirst()) {
+        const Group& group = reading.group;
+        if (reading.layer == layer)
+          read.push_back(t.substr(group.open, group.close - group.open + 1));
+      }
+      EXPECT_EQ(read, GroupsOf(t, DecimalText(layer))) << ToUtf8(t) << " layer " << layer;
+    }
+  }
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ class Cases {
 std::string Fault(const SolveOutcome& outcome, const SolveOptions& options) {
   if (outcome.kind != SolveOutcome::Kind::kLines) {
     if (outcome.message.empty()) return "a message or stop without its text";
-    return outcome.lines.empty() ? "" : "a message with lines";
+    return outcome.panel.Empty() ? "" : "a message with lines";
   }
-  const std::vector<Text>& lines = outcome.lines;
+  const std::vector<Text> lines = outcome.Lines();
   if (lines.size() < 9 || lines[0] != u"Jelk:" || lines[2] != u"Utfall:" || lines[3].empty()) {
     return "no head";
   }

@@ -194,7 +194,8 @@ Equation RandomEquation(std::mt19937& random) {
 // The result Jelk states, read from the line under the last "Utfall:".
 std::optional<Set> StatedResult(const SolveOutcome& outcome) {
   if (outcome.kind != SolveOutcome::Kind::kLines) return std::nullopt;
-  const auto label = std::find(outcome.lines.rbegin(), outcome.lines.rend(), u"Utfall:");
+  const std::vector<Text> lines = outcome.Lines();
+  const auto label = std::find(lines.rbegin(), lines.rend(), u"Utfall:");
   std::string line = ToUtf8(*(label - 1)).substr(2);
   if (line == "Ingen utfall.") return None();
   if (line == "Alle tall.") return Every();

@@ -27,9 +27,9 @@ void Save(const QString& folder, const QString& name) {
 }
 
 bool Solve(jelk::TForm1& window, const QString& equation) {
-  window.Edit1->setText(equation);
+  window.equationField->setText(equation);
   QSignalSpy shown(&window, &jelk::TForm1::SolveShown);
-  window.Button1->click();
+  window.solveButton->click();
   return shown.wait(10000);
 }
 
@@ -57,7 +57,7 @@ void SaveMessageBox(const QString& folder) {
 
 int SaveAll(jelk::TForm1& window, const QString& folder) {
   Save(folder, QStringLiteral("1-options-hidden.png"));
-  window.CheckBox13->click();
+  window.showOptionsBox->click();
   Save(folder, QStringLiteral("2-options-shown.png"));
 
   if (!Solve(window, QStringLiteral("x+3=5"))) return 1;
@@ -69,12 +69,12 @@ int SaveAll(jelk::TForm1& window, const QString& folder) {
   SaveMessageBox(folder);
   if (!Solve(window, QStringLiteral("x=y"))) return 1;
 
-  window.Button20->click();
+  window.aboutButton->click();
   Save(folder, QStringLiteral("5-about.png"));
 
   // The panel's context menu and the save dialog, in Norwegian.
   const std::unique_ptr<QMenu> menu = window.CreatePanelMenu(QPoint(40, 40));
-  menu->popup(window.RichEdit1->viewport()->mapToGlobal(QPoint(40, 40)));
+  menu->popup(window.panel->viewport()->mapToGlobal(QPoint(40, 40)));
   Save(folder, QStringLiteral("7-panel-menu.png"));
   menu->close();
   SaveModal(folder, QStringLiteral("8-save-dialog.png"));
@@ -86,7 +86,7 @@ int SaveAll(jelk::TForm1& window, const QString& folder) {
 
 int SaveScreen(jelk::TForm1& window, const QString& folder, const QString& screen) {
   Save(folder, screen + QStringLiteral("-options-hidden.png"));
-  window.CheckBox13->click();
+  window.showOptionsBox->click();
   Save(folder, screen + QStringLiteral("-options-shown.png"));
   return 0;
 }

@@ -112,12 +112,12 @@ class WindowTest : public QObject {
   // Clicks "Jelk" and waits until the outcome has been shown.
   bool Solve() {
     QSignalSpy shown(form_.get(), &TForm1::SolveShown);
-    form_->Button1->click();
+    form_->solveButton->click();
     return shown.wait(kSolveWaitMs);
   }
 
   bool Solve(const QString& equation) {
-    form_->Edit1->setText(equation);
+    form_->equationField->setText(equation);
     return Solve();
   }
 
@@ -134,7 +134,7 @@ class WindowTest : public QObject {
   // inside the client area one below the other, the options area whole.
   void VerifyLaidOut() {
     const QRect client = form_->rect();
-    const QRect field = form_->Edit1->geometry();
+    const QRect field = form_->equationField->geometry();
     QVERIFY(client.contains(field));
     QRect row;
     QList<QRect> controls;
@@ -146,21 +146,28 @@ class WindowTest : public QObject {
       row |= control->geometry();
     }
     QVERIFY(row.top() > field.bottom());
-    const QRect panel = form_->RichEdit1->geometry();
+    const QRect panel = form_->panel->geometry();
     QVERIFY(panel.top() > row.bottom());
     QVERIFY(panel.height() >= TForm1::kPanelLeastHeight);
     QVERIFY(client.contains(panel));
-    QCOMPARE(form_->OptionsArea->isVisible(), form_->CheckBox13->isChecked());
-    if (form_->CheckBox13->isChecked()) {
-      const QRect options = form_->OptionsArea->geometry();
+    QCOMPARE(form_->optionsArea->isVisible(), form_->showOptionsBox->isChecked());
+    if (form_->showOptionsBox->isChecked()) {
+      const QRect options = form_->optionsArea->geometry();
       QVERIFY(options.top() > panel.bottom());
       QVERIFY(client.contains(options));
-      QVERIFY(QRect(QPoint(), options.size()).contains(form_->OptionsArea->childrenRect()));
+      QVERIFY(QRect(QPoint(), options.size()).contains(form_->optionsArea->childrenRect()));
     }
   }
 
+  // The insert buttons and the options' controls, by their object names.
   QPushButton* Button(const char* name) {
     return form_->findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+  QLineEdit* Field(const char* name) {
+    return form_->findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+  QCheckBox* Box(const char* name) {
+    return form_->findChild<QCheckBox*>(QString::fromLatin1(name));
   }
 
  private slots:
@@ -184,13 +191,13 @@ class WindowTest : public QObject {
     QCOMPARE(form_->size(), QSize(851, 706));
     QCOMPARE(form_->pos(), QPoint(0, 0));
     QVERIFY(!form_->windowIcon().isNull());
-    QVERIFY(form_->Edit1->text().isEmpty());
-    QVERIFY(form_->RichEdit1->toPlainText().isEmpty());
-    QVERIFY(!form_->CheckBox13->isChecked());
-    QVERIFY(!form_->OptionsArea->isVisible());
-    QVERIFY(!form_->Edit7->isEnabled());
-    QVERIFY(!form_->Edit3->isEnabled());
-    QCOMPARE(form_->RichEdit1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(form_->equationField->text().isEmpty());
+    QVERIFY(form_->panel->toPlainText().isEmpty());
+    QVERIFY(!form_->showOptionsBox->isChecked());
+    QVERIFY(!form_->optionsArea->isVisible());
+    QVERIFY(!Field("Edit7")->isEnabled());
+    QVERIFY(!Field("Edit3")->isEnabled());
+    QCOMPARE(form_->panel->lineWrapMode(), QPlainTextEdit::NoWrap);
   }
 
   void ControlsStandAtTheirPlaces_data() {
@@ -265,7 +272,7 @@ class WindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    form_->CheckBox13->click();
+    form_->showOptionsBox->click();
     auto* control = form_->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     const QRect placed(control->mapTo(form_.get(), QPoint(0, 0)), control->size());
@@ -298,72 +305,72 @@ class WindowTest : public QObject {
   void InsertButtonsAppendAtTheEnd() {
     QTest::mouseClick(Button("Button10"), Qt::LeftButton);  // "2"
     QTest::mouseClick(Button("Button4"), Qt::LeftButton);   // "·"
-    QTest::keyClicks(form_->Edit1, QStringLiteral("x"));
+    QTest::keyClicks(form_->equationField, QStringLiteral("x"));
     QTest::mouseClick(Button("Button8"), Qt::LeftButton);   // "="
     QTest::mouseClick(Button("Button12"), Qt::LeftButton);  // "4"
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("2·x=4"));
+    QCOMPARE(form_->equationField->text(), QStringLiteral("2·x=4"));
 
     // With the caret in the middle and part of the text selected, a button
     // still appends at the end and leaves the caret there.
-    form_->Edit1->setCursorPosition(1);
-    form_->Edit1->setSelection(0, 2);
+    form_->equationField->setCursorPosition(1);
+    form_->equationField->setSelection(0, 2);
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);  // "+"
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("2·x=4+"));
-    QCOMPARE(form_->Edit1->cursorPosition(), 6);
-    QVERIFY(!form_->Edit1->hasSelectedText());
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    QCOMPARE(form_->equationField->text(), QStringLiteral("2·x=4+"));
+    QCOMPARE(form_->equationField->cursorPosition(), 6);
+    QVERIFY(!form_->equationField->hasSelectedText());
+    QCOMPARE(QApplication::focusWidget(), form_->equationField);
   }
 
   void ShowingTheOptionsKeepsTheirValues() {
-    form_->CheckBox13->click();
+    form_->showOptionsBox->click();
     QCOMPARE(form_->height(), 863);
-    QVERIFY(form_->OptionsArea->isVisible());
-    form_->Edit2->setText(QStringLiteral("7"));
-    form_->CheckBox5->click();
-    form_->CheckBox13->click();
+    QVERIFY(form_->optionsArea->isVisible());
+    Field("Edit2")->setText(QStringLiteral("7"));
+    Box("CheckBox5")->click();
+    form_->showOptionsBox->click();
     QCOMPARE(form_->height(), 706);
     QCOMPARE(form_->width(), 851);
-    QVERIFY(!form_->OptionsArea->isVisible());
-    form_->CheckBox13->click();
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("7"));
-    QVERIFY(form_->CheckBox5->isChecked());
+    QVERIFY(!form_->optionsArea->isVisible());
+    form_->showOptionsBox->click();
+    QCOMPARE(Field("Edit2")->text(), QStringLiteral("7"));
+    QVERIFY(Box("CheckBox5")->isChecked());
   }
 
   void AnEnlargedWindowGivesTheFieldAndPanelTheRoom() {
-    form_->CheckBox13->click();
+    form_->showOptionsBox->click();
     form_->resize(1051, 963);
-    QCOMPARE(form_->Edit1->width(), 1035);
-    QCOMPARE(form_->RichEdit1->size(), QSize(1035, 733));
-    QCOMPARE(form_->OptionsArea->y(), 63 + 733 + 8);
-    form_->CheckBox13->click();
+    QCOMPARE(form_->equationField->width(), 1035);
+    QCOMPARE(form_->panel->size(), QSize(1035, 733));
+    QCOMPARE(form_->optionsArea->y(), 63 + 733 + 8);
+    form_->showOptionsBox->click();
     QCOMPARE(form_->height(), 706);
-    QCOMPARE(form_->RichEdit1->height(), 633);
+    QCOMPARE(form_->panel->height(), 633);
   }
 
   void EnterInAnOptionFieldSolves() {
-    form_->CheckBox13->click();
-    form_->Edit1->setText(QStringLiteral("x+3=5"));
-    form_->Edit2->setFocus();
+    form_->showOptionsBox->click();
+    form_->equationField->setText(QStringLiteral("x+3=5"));
+    Field("Edit2")->setFocus();
     QSignalSpy shown(form_.get(), &TForm1::SolveShown);
-    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    QTest::keyClick(Field("Edit2"), Qt::Key_Return);
     QVERIFY(shown.wait(kSolveWaitMs));
-    QVERIFY(form_->RichEdit1->toPlainText().startsWith(QStringLiteral("Jelk:\nx+3=5\n")));
+    QVERIFY(form_->panel->toPlainText().startsWith(QStringLiteral("Jelk:\nx+3=5\n")));
   }
 
   void EachOmOpensOneMoreAboutWindow() {
-    form_->Button20->click();
-    form_->Button20->click();
+    form_->aboutButton->click();
+    form_->aboutButton->click();
     QList<TForm2*> about = VisibleAboutWindows();
     QCOMPARE(about.size(), 2);
     for (TForm2* window : about) {
       QVERIFY(window->isEnabled());
       QCOMPARE(window->size(), QSize(319, 176));
       QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-      QCOMPARE(window->Label1->text(), QStringLiteral("Jelk. 2. utgave."));
-      QCOMPARE(window->Button1->text(), QStringLiteral("Lukk"));
+      QCOMPARE(window->editionLabel->text(), QStringLiteral("Jelk. 2. utgave."));
+      QCOMPARE(window->closeButton->text(), QStringLiteral("Lukk"));
     }
     QPointer<TForm2> closed = about.first();
-    QTest::mouseClick(closed->Button1, Qt::LeftButton);
+    QTest::mouseClick(closed->closeButton, Qt::LeftButton);
     QTRY_VERIFY(closed.isNull());
     QCOMPARE(VisibleAboutWindows(), QList<TForm2*>{about.last()});
     QVERIFY(form_->isVisible());
@@ -373,14 +380,14 @@ class WindowTest : public QObject {
     QVERIFY(Solve(QStringLiteral("x+3=5")));
     const QByteArray expected = CliOutput({QStringLiteral("x+3=5")});
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(form_->RichEdit1->toPlainText().toUtf8() + '\n', expected);
+    QCOMPARE(form_->panel->toPlainText().toUtf8() + '\n', expected);
     QVERIFY(!form_->IsSolving());
   }
 
   void AnOptionFieldReachesTheSolve() {
-    form_->Edit2->setText(QStringLiteral("5"));
+    Field("Edit2")->setText(QStringLiteral("5"));
     QVERIFY(Solve(QStringLiteral("x+3=5")));
-    QVERIFY(form_->RichEdit1->toPlainText().endsWith(QStringLiteral("Utfall:\nx=2.00000")));
+    QVERIFY(form_->panel->toPlainText().endsWith(QStringLiteral("Utfall:\nx=2.00000")));
   }
 
   void MessagesShowOneBoxAndLeaveThePanel_data() {
@@ -400,24 +407,24 @@ class WindowTest : public QObject {
     QFETCH(QString, largestPlace);
     QFETCH(QString, message);
     QVERIFY(Solve(QStringLiteral("x+3=5")));
-    const QString before = form_->RichEdit1->toPlainText();
-    form_->Edit19->setText(largestPlace);
+    const QString before = form_->panel->toPlainText();
+    Field("Edit19")->setText(largestPlace);
     MessageBoxWatcher watcher;
     QVERIFY(Solve(equation));
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes[0].caption, QStringLiteral("Feilmelding"));
     QCOMPARE(watcher.boxes[0].text, message);
     QCOMPARE(watcher.boxes[0].buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(form_->RichEdit1->toPlainText(), before);
-    QCOMPARE(form_->Edit1->text(), equation);
+    QCOMPARE(form_->panel->toPlainText(), before);
+    QCOMPARE(form_->equationField->text(), equation);
   }
 
   void ASecondSolveWaitsForTheFirst() {
-    form_->Edit1->setText(QStringLiteral("x+3=5"));
+    form_->equationField->setText(QStringLiteral("x+3=5"));
     QSignalSpy shown(form_.get(), &TForm1::SolveShown);
-    form_->Button1->click();
+    form_->solveButton->click();
     QVERIFY(form_->IsSolving());
-    form_->Button1->click();
+    form_->solveButton->click();
     QVERIFY(shown.wait(kSolveWaitMs));
     QTest::qWait(100);
     QCOMPARE(shown.size(), 1);
@@ -468,7 +475,7 @@ class WindowTest : public QObject {
              QStringList({"&Kopier", "", "Merk alt", "", "Større tekst", "Mindre tekst",
                           "Vanlig størrelse", "", "Lagre som tekst …", "Lagre som PDF …", "",
                           "Veiledning"}));
-    const std::unique_ptr<QMenu> field(form_->Edit1->createStandardContextMenu());
+    const std::unique_ptr<QMenu> field(form_->equationField->createStandardContextMenu());
     QCOMPARE(EntriesOf(*field), QStringList({"&Angre", "&Gjør om", "", "Klipp &ut", "&Kopier",
                                              "&Lim inn", "Slett", "", "Merk alt"}));
   }
@@ -511,22 +518,23 @@ class WindowTest : public QObject {
     QFETCH(int, times);
     QFETCH(int, points);
     QVERIFY(Solve(QStringLiteral("x+3=5")));
-    form_->RichEdit1->setFocus();
+    form_->panel->setFocus();
     for (int k = 0; k < times; ++k)
-      QTest::keyClick(form_->RichEdit1, key.key(), key.keyboardModifiers());
+      QTest::keyClick(form_->panel, key.key(), key.keyboardModifiers());
     QCOMPARE(form_->ZoomPoints(), points);
     for (QWidget* zoomed :
-         {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->RichEdit1)}) {
+         {static_cast<QWidget*>(form_->equationField), static_cast<QWidget*>(form_->panel)}) {
       QCOMPARE(qRound(QFontInfo(zoomed->font()).pointSizeF()), points);
     }
-    QCOMPARE(form_->Button1->font(), form_->font());
-    QVERIFY(form_->Edit1->height() >= QFontMetrics(form_->Edit1->font()).height() + 4);
+    QCOMPARE(form_->solveButton->font(), form_->font());
+    QVERIFY(form_->equationField->height() >=
+            QFontMetrics(form_->equationField->font()).height() + 4);
     VerifyLaidOut();
 
-    QTest::keyClick(form_->Edit1, Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(form_->equationField, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(form_->ZoomPoints(), 8);
-    QCOMPARE(form_->RichEdit1->font().pixelSize(), 11);
-    QCOMPARE(form_->RichEdit1->geometry(), QRect(8, 63, 835, 633));
+    QCOMPARE(form_->panel->font().pixelSize(), 11);
+    QCOMPARE(form_->panel->geometry(), QRect(8, 63, 835, 633));
   }
 
   void ZoomFromTheMenuAndTheWheel() {
@@ -540,7 +548,7 @@ class WindowTest : public QObject {
     entry(QStringLiteral("Vanlig størrelse"))->trigger();
     QCOMPARE(form_->ZoomPoints(), 8);
 
-    QWidget* viewport = form_->RichEdit1->viewport();
+    QWidget* viewport = form_->panel->viewport();
     auto turn = [viewport](int delta, Qt::KeyboardModifiers modifiers) {
       const QPointF at(10, 10);
       QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -573,40 +581,40 @@ class WindowTest : public QObject {
     QFETCH(bool, pasted);
     QFETCH(QString, input);
     QFETCH(QString, shown);
-    form_->Edit1->setFocus();
+    form_->equationField->setFocus();
     if (pasted) {
       QGuiApplication::clipboard()->setText(input);
-      QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(form_->equationField, Qt::Key_V, Qt::ControlModifier);
     } else {
-      QTest::keyClicks(form_->Edit1, input);
+      QTest::keyClicks(form_->equationField, input);
     }
-    QCOMPARE(form_->Edit1->text(), shown);
-    QCOMPARE(form_->Edit1->cursorPosition(), shown.size());
+    QCOMPARE(form_->equationField->text(), shown);
+    QCOMPARE(form_->equationField->cursorPosition(), shown.size());
     // In the middle of the text, the caret stays after what was typed.
-    form_->Edit1->setCursorPosition(1);
-    QTest::keyClicks(form_->Edit1, QStringLiteral("*"));
-    QCOMPARE(form_->Edit1->text(), shown.left(1) + QStringLiteral("·") + shown.mid(1));
-    QCOMPARE(form_->Edit1->cursorPosition(), 2);
+    form_->equationField->setCursorPosition(1);
+    QTest::keyClicks(form_->equationField, QStringLiteral("*"));
+    QCOMPARE(form_->equationField->text(), shown.left(1) + QStringLiteral("·") + shown.mid(1));
+    QCOMPARE(form_->equationField->cursorPosition(), 2);
   }
 
   // Cut at a line edit's usual 32767, this equation would lose its "=x".
   void ALongPasteGetsTheTooLongMessage() {
     QGuiApplication::clipboard()->setText(QStringLiteral("1").repeated(39998) +
                                           QStringLiteral("=x"));
-    form_->Edit1->setFocus();
-    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form_->Edit1->text().size(), 40000);
+    form_->equationField->setFocus();
+    QTest::keyClick(form_->equationField, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form_->equationField->text().size(), 40000);
     VerifyTooLong();
 
     // Past what the field holds, the equation is still far too long. (Qt cuts
     // a paste past the bound slowly under the sanitizers, so this one is set.)
-    form_->Edit1->setText(QStringLiteral("1").repeated(199998) + QStringLiteral("=x"));
-    QCOMPARE(form_->Edit1->text().size(), 98302);
+    form_->equationField->setText(QStringLiteral("1").repeated(199998) + QStringLiteral("=x"));
+    QCOMPARE(form_->equationField->text().size(), 98302);
     VerifyTooLong();
   }
 
   void EscapeClosesAnAboutWindow() {
-    form_->Button20->click();
+    form_->aboutButton->click();
     QList<TForm2*> about = VisibleAboutWindows();
     QCOMPARE(about.size(), 1);
     QPointer<TForm2> window = about.first();
@@ -652,7 +660,7 @@ class WindowTest : public QObject {
 
   // Every control of both windows, each with a description of its own.
   void EveryControlIsDescribed() {
-    form_->Button20->click();
+    form_->aboutButton->click();
     QList<QWidget*> controls;
     for (QWidget* window : {static_cast<QWidget*>(form_.get()),
                             static_cast<QWidget*>(VisibleAboutWindows().first())}) {
@@ -682,11 +690,11 @@ class WindowTest : public QObject {
     QVERIFY(free.contains(form_->frameGeometry()));
     QCOMPARE(form_->size(), QSize(851, 706).boundedTo(room));
     VerifyLaidOut();
-    form_->CheckBox13->click();
+    form_->showOptionsBox->click();
     QVERIFY(free.contains(form_->frameGeometry()));
     QCOMPARE(form_->height(), std::min(863, room.height()));
     VerifyLaidOut();
-    form_->CheckBox13->click();
+    form_->showOptionsBox->click();
     QCOMPARE(form_->height(), std::min(706, room.height()));
     VerifyLaidOut();
   }
@@ -702,7 +710,7 @@ class WindowTest : public QObject {
   void ShrinksToAUsefulMinimum() {
     QFETCH(bool, optionsShown);
     QFETCH(int, zoomSteps);
-    if (optionsShown) form_->CheckBox13->click();
+    if (optionsShown) form_->showOptionsBox->click();
     for (int k = 0; k < zoomSteps; ++k) form_->zoomIn();
     form_->resize(1, 1);
     QCOMPARE(form_->size(), form_->minimumSize());
@@ -712,7 +720,7 @@ class WindowTest : public QObject {
     form_->resize(851, optionsShown ? 863 : 706);
     form_->resetZoom();
     VerifyLaidOut();
-    QCOMPARE(form_->RichEdit1->geometry(), QRect(8, 63, 835, 633));
+    QCOMPARE(form_->panel->geometry(), QRect(8, 63, 835, 633));
   }
 };
 

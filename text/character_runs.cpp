@@ -1,18 +1,6 @@
 #include "text/character_runs.h"
 
 namespace jelk {
-namespace {
-
-Text JoinRuns(TextView set, TextView t, bool inside) {
-  Text out;
-  for (const Run& run : FindRuns(set, t, inside)) {
-    out += t.substr(run.start, run.length);
-    out += u'#';
-  }
-  return out;
-}
-
-}  // namespace
 
 std::vector<Run> FindRuns(TextView set, TextView t, bool inside) {
   const CharacterSet members(set);
@@ -27,12 +15,6 @@ std::vector<Run> FindRuns(TextView set, TextView t, bool inside) {
   return runs;
 }
 
-Text RunsOf(TextView set, TextView t) { return JoinRuns(set, t, true); }
-
 std::size_t CountRunsOf(TextView set, TextView t) { return FindRuns(set, t, true).size(); }
-
-Text RunsOutside(TextView set, TextView t) { return JoinRuns(set, t, false); }
-
-std::size_t CountRunsOutside(TextView set, TextView t) { return FindRuns(set, t, false).size(); }
 
 }  // namespace jelk

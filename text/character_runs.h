@@ -1,5 +1,6 @@
 // Maximal runs of the characters of a set, or of the characters outside it,
-// as run lists (each run followed by "#") or as decimal counts.
+// found by position or counted. Tests that want the runs as texts have them in
+// testing/run_texts.h.
 #pragma once
 
 #include <array>
@@ -34,16 +35,15 @@ class CharacterSet {
   bool wide_ = false;
 };
 
-Text RunsOf(TextView set, TextView t);
-std::size_t CountRunsOf(TextView set, TextView t);
-Text RunsOutside(TextView set, TextView t);
-std::size_t CountRunsOutside(TextView set, TextView t);
-
-// A run as its 0-based start and its length, for code that needs positions.
+// A run as its 0-based start and its length.
 struct Run {
   std::size_t start = 0;
   std::size_t length = 0;
 };
+// The runs of the characters of set (inside) or of the other characters.
 std::vector<Run> FindRuns(TextView set, TextView t, bool inside);
+
+// The number of runs of the characters of set.
+std::size_t CountRunsOf(TextView set, TextView t);
 
 }  // namespace jelk

@@ -17,6 +17,10 @@ Text FromUtf8(std::string_view utf8);
 std::string ToUtf8(TextView text);
 // ToUtf8 onto the end of out, for output written line by line into one buffer.
 void AppendUtf8(std::string& out, TextView text);
+// The most bytes that the UTF-8 of text takes, and the UTF-8 written at to
+// into that much room (gives the end of what was written).
+std::size_t Utf8Room(TextView text);
+char* WriteUtf8(char* to, TextView text);
 
 // The character at 1-based position pos, or u'\0' outside the text, so that a
 // position outside the text holds no character and fails every test on it.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 namespace jelk {
 namespace {
 
@@ -14,8 +18,37 @@ TEST(Utf8Edges, RoundTripKeepsTheSystemsCharacters) {
   EXPECT_EQ(ToUtf8(FromUtf8("\xF0\x9F\x98\x80")), "\xF0\x9F\x98\x80");
 }
 
+// ToUtf8 reads words of four units at a time: every width of character must
+// come out right at every place in a word, lone surrogates as U+FFFD.
+TEST(Utf8Edges, EveryWidthAtEveryPlace) {
+  const std::pair<Text, std::string> pieces[] = {
+      {u"a", "a"},
+      {u"\u00B7", "\xC2\xB7"},
+      {u"\u20AC", "\xE2\x82\xAC"},
+      {u"\U0001F600", "\xF0\x9F\x98\x80"},
+      {Text(1, char16_t{0xD800}), "\xEF\xBF\xBD"},
+      {Text(1, char16_t{0xDC00}), "\xEF\xBF\xBD"},
+  };
+  unsigned seed = 1;
+  for (int round = 0; round < 2000; ++round) {
+    Text text;
+    std::string expected;
+    for (int k = 0; k < round % 13; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      const auto& [units, bytes] = pieces[(seed >> 16) % std::size(pieces)];
+      // A lone high surrogate before a low one would make a pair.
+      if (!text.empty() && text.back() == 0xD800 && units[0] == 0xDC00) continue;
+      text += units;
+      expected += bytes;
+    }
+    ASSERT_EQ(ToUtf8(text), expected) << round;
+  }
+}
+
 TEST(Utf8Edges, MalformedBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(FromUtf8("a\xFF"
+                     "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(FromUtf8("\xC3"), u"\uFFFD");
   EXPECT_EQ(FromUtf8("\xE0\x80\x80"), u"\uFFFD\uFFFD\uFFFD");
 }

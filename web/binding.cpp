@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "options/option_table.h"
@@ -40,23 +41,14 @@ const char* KindName(OptionKind kind) {
   return "base";
 }
 
-// A JavaScript string of UTF-8 text, decoded by TextDecoder straight from the
-// module's memory: embind's own conversion of a std::string walks it byte by
-// byte in JavaScript, twice, slow for a long panel's hundreds of kilobytes.
-val JsString(const std::string& utf8) {
+// UTF-8 text as a JavaScript string, decoded by TextDecoder straight from the
+// module's memory: embind's own conversion of a std::string takes a copy and
+// walks it byte by byte in JavaScript, twice, slow for a long panel's
+// hundreds of kilobytes.
+val JsString(std::string_view utf8) {
   const val decoder = val::global("TextDecoder").new_();
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   return decoder.call<val>("decode", val(emscripten::typed_memory_view(utf8.size(), bytes)));
-}
-
-// The panel's text: its lines joined by line breaks.
-val PanelText(const std::vector<Text>& lines) {
-  std::string text;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) text += '\n';
-    text += ToUtf8(lines[k]);
-  }
-  return JsString(text);
 }
 
 // The options by jelk-cli's names; an unknown name throws an Error.
@@ -77,11 +69,18 @@ SolveOptions ReadOptions(const val& given) {
 // {kind: "message" or "stop", message} with the text for the "Feilmelding"
 // box.
 val Solve(const std::string& equation, const val& options) {
-  const SolveOutcome outcome = SolveEquation(FromUtf8(equation), ReadOptions(options));
+  SolveOutcome outcome = SolveEquation(FromUtf8(equation), ReadOptions(options));
   val result = val::object();
   result.set("kind", std::string(KindName(outcome.kind)));
   if (outcome.kind == SolveOutcome::Kind::kLines) {
-    result.set("text", PanelText(outcome.lines));
+    // The panel's text: its lines joined by line breaks. The blocks become
+    // JavaScript strings one by one, so that the module never holds the
+    // text twice.
+    val text = val("");
+    for (const std::string_view block : outcome.panel.Views()) {
+      text = text.call<val>("concat", JsString(block));
+    }
+    result.set("text", text.call<val>("slice", 0, -1));
   } else {
     result.set("message", ToUtf8(outcome.message));
   }

@@ -1,4 +1,4 @@
-#include "solve/display_form.h"
+#include "text/display_form.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +26,16 @@ constexpr std::array<signed char, 128> kBodyOrder = [] {
 
 int BodyOrder(char16_t c) { return c < kBodyOrder.size() ? kBodyOrder[c] : -1; }
 
+// Whether c is one of kSignsBeforePlus, by a table: the scan of
+// DropOptionalPlus asks it for nearly every "+" of a line.
+constexpr std::array<bool, 256> kSignBeforePlus = [] {
+  std::array<bool, 256> sign{};
+  for (const char16_t c : kSignsBeforePlus) sign[c] = true;
+  return sign;
+}();
+
+bool IsSignBeforePlus(char16_t c) { return c < kSignBeforePlus.size() && kSignBeforePlus[c]; }
+
 // The 1-based position of the first c in t, or 0 when t has none, so that the
 // position before it lies outside the text.
 // std::find is unrolled where Text::find compares one character at a time, and
@@ -36,6 +46,13 @@ std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
 }
 
 void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
+
+// The index of the first c in t from index from on, or t's size. std::find
+// is unrolled where Text::find compares one character at a time.
+std::size_t FindFrom(const Text& t, char16_t c, std::size_t from) {
+  return static_cast<std::size_t>(
+      std::find(t.begin() + static_cast<std::ptrdiff_t>(from), t.end(), c) - t.begin());
+}
 
 // The scans remove characters only, so each keeps its kept characters at the
 // front of the text it reads: `written` of them, never more than it has read.
@@ -53,6 +70,16 @@ struct Scan {
   void DropBeforeLast() {
     t[written - 2] = t[written - 1];
     --written;
+  }
+  // Keeps the characters from next up to end as they stand, and gives end.
+  std::size_t KeepRun(std::size_t next, std::size_t end) {
+    if (written != next) {
+      std::copy(t.begin() + static_cast<std::ptrdiff_t>(next),
+                t.begin() + static_cast<std::ptrdiff_t>(end),
+                t.begin() + static_cast<std::ptrdiff_t>(written));
+    }
+    written += end - next;
+    return end;
   }
   // Keeps the unread rest from next on, and ends the text there.
   void Finish(std::size_t next) {
@@ -80,49 +107,6 @@ bool DropPlusBeforeParenthesis(Scan& scanned) {
   return removed;
 }
 
-constexpr TextView kEveryNumberBut = u"+(x)=Alle tall utenom ";
-
-// +(x)=Alle tall utenom -(2.000). is x=Alle tall utenom -2.000.: the number
-// written as x=-(2.000) would be.
-Text ShowEveryNumberBut(const Text& line) {
-  const TextView number =
-      TextView(line).substr(kEveryNumberBut.size(), line.size() - kEveryNumberBut.size() - 1);
-  const Text shown = DisplayForm(u"+(x)=" + Text(number));
-  return u"x=Alle tall utenom " + shown.substr(shown.find(u'=') + 1) + u".";
-}
-
-// The rewrite of one raw line for the panel; a line that ends with "=" is
-// completed with a right side for the rewriting and loses it again after.
-Text ShowLine(Text line) {
-  if (line.size() <= 1 || !IsOneOf(line.front(), u"+-(")) return line;
-  if (line.starts_with(kEveryNumberBut) && line.back() == u'.') return ShowEveryNumberBut(line);
-  if (line.back() != u'=') return DisplayForm(std::move(line));
-  line += u"+(0)";
-  Text shown = DisplayForm(std::move(line));
-  if (!shown.empty()) shown.pop_back();
-  return shown;
-}
-
-// Drops a line that is the next line with one more character at its end; the
-// line that moves up is not compared again.
-std::vector<Text> DropLinesWithOneCharacterMore(std::vector<Text> lines) {
-  std::vector<Text> kept;
-  kept.reserve(lines.size());
-  std::size_t k = 0;
-  while (k < lines.size()) {
-    const Text& line = lines[k];
-    if (k + 1 < lines.size() && line.size() > 1 &&
-        TextView(line).substr(0, line.size() - 1) == lines[k + 1]) {
-      kept.push_back(std::move(lines[k + 1]));
-      k += 2;
-    } else {
-      kept.push_back(std::move(lines[k]));
-      k += 1;
-    }
-  }
-  return kept;
-}
-
 }  // namespace
 
 Text DropOptionalPlus(Text t) {
@@ -142,6 +126,12 @@ Text DropOptionalPlus(Text t) {
   Scan scanned{t};
   std::size_t next = 0;
   do {
+    // No rule of the scan acts on a character other than "(" and "+": a run
+    // of them is kept as it stands, at once.
+    std::size_t run = next;
+    while (run < t.size() && t[run] != u'(' && t[run] != u'+') ++run;
+    next = scanned.KeepRun(next, run);
+    if (next == t.size()) break;
     const char16_t c = t[next++];
     scanned.Keep(c);
     // Both blocks test the character at i first: block A removes only
@@ -153,8 +143,8 @@ Text DropOptionalPlus(Text t) {
       }
     } else if (c == u'+') {
       // Block B: of the signs it runs through only "+" itself can match.
-      if (IsOneOf(scanned.Back(2), kSignsBeforePlus)) scanned.Drop();
-      if (scanned.Back(0) == u'+' && IsOneOf(scanned.Back(1), kSignsBeforePlus)) {
+      if (IsSignBeforePlus(scanned.Back(2))) scanned.Drop();
+      if (scanned.Back(0) == u'+' && IsSignBeforePlus(scanned.Back(1))) {
         scanned.Drop();
       }
     }
@@ -165,17 +155,21 @@ Text DropOptionalPlus(Text t) {
 
 Text DropOptionalParentheses(Text t) {
   if (t.empty()) return t;
+  // The first "=" is found once: a removal before it moves it one place to
+  // the left, and no removal takes an "=".
   std::ptrdiff_t equals = FirstPosition(t, u'=');
   std::ptrdiff_t open = FirstPosition(t, u'(');
   if (equals > 0 && CharAt(t, equals - 1) == u')' && CharAt(t, open - 1) != u'-') {
     RemoveAt(t, equals - 1);
+    --equals;
   }
   open = FirstPosition(t, u'(');
-  if (open > 0 && CharAt(t, open - 1) != u'-') RemoveAt(t, open);
-  equals = FirstPosition(t, u'=');
+  if (open > 0 && CharAt(t, open - 1) != u'-') {
+    RemoveAt(t, open);
+    if (open < equals) --equals;
+  }
   const std::ptrdiff_t afterEquals = equals > 0 ? equals + 1 : 1;
   if (!t.empty() && t.back() == u')' && CharAt(t, afterEquals) == u'(') t.pop_back();
-  equals = FirstPosition(t, u'=');
   if (equals > 0 && CharAt(t, equals + 1) == u'(') RemoveAt(t, equals + 1);
 
   // Both scans hold the characters before position i as the ones written; the
@@ -189,7 +183,10 @@ Text DropOptionalParentheses(Text t) {
         scanned.Last() = t[next++];  // the "(" goes, the body character moves up
       }
       if (t.size() - next <= 1) break;
-      scanned.Keep(t[next++]);
+      // Behind any character but "(" every character is kept as it stands,
+      // up to and with the next "(".
+      const std::size_t open = FindFrom(t, u'(', next);
+      next = scanned.KeepRun(next, std::min(open + 1, t.size() - 1));
     }
     scanned.Finish(next);
   }
@@ -207,7 +204,10 @@ Text DropOptionalParentheses(Text t) {
         next += 2;
       }
       if (t.size() - next <= 1) break;
-      scanned.Keep(t[next++]);
+      // A character that no ")" follows is kept as it stands: so are all up
+      // to the one before the next ")".
+      const std::size_t close = FindFrom(t, u')', next + 1);
+      next = scanned.KeepRun(next, std::max(next + 1, std::min(close - 1, t.size() - 1)));
     }
     scanned.Finish(next);
   }
@@ -215,16 +215,5 @@ Text DropOptionalParentheses(Text t) {
 }
 
 Text DisplayForm(Text line) { return DropOptionalParentheses(DropOptionalPlus(std::move(line))); }
-
-std::vector<Text> BuildPanelLines(std::vector<Text> rawLines, bool keepOptionalSigns,
-                                  WorkBudget* budget) {
-  if (keepOptionalSigns) return rawLines;
-  for (Text& line : rawLines) {
-    Spend(budget, line.size());
-    line = ShowLine(std::move(line));
-  }
-  rawLines.erase(std::unique(rawLines.begin(), rawLines.end()), rawLines.end());
-  return DropLinesWithOneCharacterMore(std::move(rawLines));
-}
 
 }  // namespace jelk

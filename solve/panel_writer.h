@@ -1,0 +1,49 @@
+// The output panel's text, built as the raw lines are written, so that a
+// solve never holds its raw lines: each line is rewritten for the panel and
+// stored in UTF-8 at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "text/line_sink.h"
+#include "text/text.h"
+#include "text/utf8_blocks.h"
+
+namespace jelk {
+
+// With keepOptionalSigns the panel shows the raw lines themselves. Otherwise
+// every working-form line is shown in display form, repeated lines are merged,
+// and a line is dropped that is only the next line with one more character
+// (2.000= above 2.000); the one line that a drop moves up is not compared
+// again.
+class PanelWriter final : public LineSink {
+ public:
+  explicit PanelWriter(bool keepOptionalSigns) : keepOptionalSigns_(keepOptionalSigns) {}
+
+  void Write(TextView raw) override;
+  bool TakesShown() const override { return !keepOptionalSigns_; }
+  void WriteShown(TextView shown, std::size_t rawLength) override;
+
+  // The characters of the raw lines that the display form read: the solve
+  // spends them on its budget once it knows that the lines will be shown.
+  std::uint64_t CharactersRead() const { return read_; }
+
+  // The panel's lines in UTF-8, each followed by "\n".
+  Utf8Blocks Finish() &&;
+
+ private:
+  void Take();
+  void Emit(TextView line);
+
+  const bool keepOptionalSigns_;
+  std::uint64_t read_ = 0;
+  Text incoming_;  // the line being taken, in display form
+  Text previous_;  // the last line taken; not yet in the text while pending_
+  bool havePrevious_ = false;
+  bool pending_ = false;
+  Utf8Blocks text_;
+};
+
+}  // namespace jelk

@@ -1,0 +1,174 @@
+#include "solve/panel_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+
+#include "steps/operation_steps.h"
+#include "testing/x_plus_three_example.h"
+#include "text/display_form.h"
+
+namespace jelk {
+namespace {
+
+constexpr std::uint64_t kUnlimited = 1'000'000'000;
+
+// The panel's blocks in one text; each block holds whole lines.
+std::string Joined(const Utf8Blocks& blocks) {
+  std::string text;
+  for (const std::string_view block : blocks.Views()) {
+    EXPECT_TRUE(!block.empty() && block.back() == '\n');
+    text += block;
+  }
+  return text;
+}
+
+// The panel's text of the raw lines, one line each.
+std::vector<Text> Shown(const std::vector<Text>& raw, bool keepOptionalSigns) {
+  PanelWriter writer(keepOptionalSigns);
+  for (const Text& line : raw) writer.Write(line);
+  std::vector<Text> lines;
+  const std::string text = Joined(std::move(writer).Finish());
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos;
+       start = end + 1, end = text.find('\n', start)) {
+    lines.push_back(FromUtf8(text.substr(start, end - start)));
+  }
+  EXPECT_EQ(start, text.size()) << "every line ends with a line break";
+  return lines;
+}
+
+TEST(PanelWriter, TheWorkedSolutionOfXPlusThree) {
+  const std::vector<Text> raw = XPlusThreeRawLines();
+  EXPECT_EQ(Shown(raw, false), XPlusThreePanelLines());
+  EXPECT_EQ(Shown(raw, true), raw);
+}
+
+TEST(PanelWriter, CountsEveryCharacterTheDisplayFormReads) {
+  const std::vector<Text> raw = XPlusThreeRawLines();
+  std::uint64_t characters = 0;
+  for (const Text& line : raw) characters += line.size();
+  PanelWriter shown(false);
+  PanelWriter kept(true);
+  for (const Text& line : raw) {
+    shown.Write(line);
+    kept.Write(line);
+  }
+  EXPECT_EQ(shown.CharactersRead(), characters);
+  EXPECT_EQ(kept.CharactersRead(), 0u);
+}
+
+TEST(PanelWriter, LinesThatAreNeverRewritten) {
+  const std::vector<Text> raw = {u"Mengde kest: 2", u"", u"Ingen utfall.", u"+", u"=", u"-",
+                                 u"Ingen utfall."};
+  EXPECT_EQ(Shown(raw, false), raw);
+}
+
+TEST(PanelWriter, RepeatsAndLinesWithOneCharacterMore) {
+  // Only neighbours merge; the line that moves up after a drop is not compared
+  // with the line after it.
+  const std::vector<Text> raw = {u"a", u"a", u"a", u"b", u"a", u"ab=", u"ab", u"ab"};
+  EXPECT_EQ(Shown(raw, false), (std::vector<Text>{u"a", u"b", u"a", u"ab"}));
+  const std::vector<Text> chain = {u"abc", u"ab", u"a"};
+  EXPECT_EQ(Shown(chain, false), (std::vector<Text>{u"ab", u"a"}));
+  EXPECT_EQ(Shown({u"a", u"", u"", u"b"}, false), (std::vector<Text>{u"a", u"", u"b"}));
+  EXPECT_TRUE(Shown({}, false).empty());
+}
+
+TEST(PanelWriter, ALongTextGrowsInBlocksOfWholeLines) {
+  std::vector<Text> raw;
+  for (int k = 0; k < 3000; ++k)
+    raw.push_back(Text(static_cast<std::size_t>(k % 700), u'·') + u"x");
+  raw.push_back(Text(3'000'000, u'1'));
+  PanelWriter writer(true);
+  for (const Text& line : raw) writer.Write(line);
+  const Utf8Blocks blocks = std::move(writer).Finish();
+  EXPECT_GE(blocks.Views().size(), 3u);
+  std::string expected;
+  for (const Text& line : raw) expected += ToUtf8(line) + "\n";
+  EXPECT_EQ(Joined(blocks), expected);
+}
+
+TEST(PanelWriter, EveryNumberButOneIsWrittenAsAResult) {
+  EXPECT_EQ(Shown({u"+(x)=Alle tall utenom -(2.000)."}, false),
+            std::vector<Text>{u"x=Alle tall utenom -2.000."});
+}
+
+// The trail of a long division is mostly signed numbers, which the panel
+// shows without running the display form; it must come to the same.
+TEST(PanelWriter, SignedNumbersAsTheDisplayFormShowsThem) {
+  for (const Text raw : {u"+(12.5)", u"-(12.5)", u"+(7.000)=", u"-(0.30)=", u"+(5)", u"-(.)",
+                         u"+(1.2.3)=", u"+(12)3)", u"-(1·2)="}) {
+    Text expected = DisplayForm(raw.back() == u'=' ? raw + u"+(0)" : raw);
+    if (raw.back() == u'=') expected.pop_back();
+    EXPECT_EQ(Shown({raw}, false), std::vector<Text>{expected}) << ToUtf8(raw);
+  }
+}
+
+// A sink that takes every line raw, so that the panel rewrites each one.
+class RawOnly final : public LineSink {
+ public:
+  explicit RawOnly(PanelWriter& panel) : panel_(panel) {}
+  void Write(TextView line) override { panel_.Write(line); }
+
+ private:
+  PanelWriter& panel_;
+};
+
+// A magnitude of up to five digits, with up to two fractional ones.
+Text RandomOperand(std::mt19937& random) {
+  Text digits = u"+" + DecimalText(std::uniform_int_distribution<long long>(0, 99999)(random));
+  if (random() % 3 == 0) digits += u"." + DecimalText(random() % 100);
+  return digits;
+}
+
+// The steps write their lines of terms in display form at once where the
+// panel shows them so; the panel must get the very lines, and the budget the
+// very charges, that the display form of every raw line gives.
+TEST(PanelWriter, LinesWrittenShownAreTheDisplayFormOfTheirRawLines) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 600; ++round) {
+    Text first = RandomOperand(random);
+    Text second = RandomOperand(random);
+    const Text operation(1, u"+-·"[round % 3]);
+    // A difference is taken of the larger magnitude, as the calculation does.
+    if (operation == u"-" && std::stod(ToUtf8(first)) < std::stod(ToUtf8(second))) {
+      std::swap(first, second);
+    }
+    const Text sign = round % 7 == 0 ? u"-" : u"+";
+    const bool showTally = round % 2 == 0;
+    std::string panels[2];
+    std::uint64_t read[2];
+    std::uint64_t remaining[2];
+    for (const bool shown : {false, true}) {
+      PanelWriter panel(false);
+      RawOnly raw(panel);
+      WorkBudget budget(kUnlimited);
+      const Text value = RunStep(StepTask{first,
+                                          second,
+                                          {},
+                                          operation,
+                                          sign,
+                                          u"A",
+                                          true,
+                                          showTally,
+                                          &budget,
+                                          shown ? static_cast<LineSink*>(&panel) : &raw},
+                                 [&] { return OperandRows(first, second, u"A", &budget); })
+                             .value;
+      read[shown] = panel.CharactersRead();
+      remaining[shown] = budget.Remaining();
+      panels[shown] = Joined(std::move(panel).Finish());
+      ASSERT_FALSE(value.empty());
+    }
+    const std::string task = ToUtf8(first + operation + second) + " sign " + ToUtf8(sign);
+    ASSERT_EQ(panels[1], panels[0]) << task;
+    EXPECT_EQ(read[1], read[0]) << task;
+    EXPECT_EQ(remaining[1], remaining[0]) << task;
+  }
+}
+
+}  // namespace
+}  // namespace jelk

@@ -1,0 +1,71 @@
+#include "text/utf8_blocks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <utility>
+
+// The huge pages of Linux; a WebAssembly module's memory has none.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#define JELK_HUGE_PAGES 1
+#include <sys/mman.h>
+#endif
+
+namespace jelk {
+namespace {
+
+constexpr std::size_t kFirstBlock = std::size_t{1} << 16;
+constexpr std::size_t kHugeBlock = std::size_t{1} << 21;
+
+}  // namespace
+
+void Utf8Blocks::Free::operator()(char* memory) const { std::free(memory); }
+
+Utf8Blocks::Block Utf8Blocks::MakeBlock(std::size_t capacity) {
+  Block block;
+  void* memory = nullptr;
+#if defined(JELK_HUGE_PAGES)
+  if (capacity >= kHugeBlock) {
+    capacity = (capacity + kHugeBlock - 1) / kHugeBlock * kHugeBlock;
+    memory = std::aligned_alloc(kHugeBlock, capacity);
+    if (memory != nullptr) madvise(memory, capacity, MADV_HUGEPAGE);
+  }
+#endif
+  if (memory == nullptr) memory = std::malloc(capacity);
+  if (memory == nullptr) throw std::bad_alloc();
+  block.memory.reset(static_cast<char*>(memory));
+  block.capacity = capacity;
+  return block;
+}
+
+void Utf8Blocks::AppendLine(TextView line) {
+  const std::size_t room = Utf8Room(line) + 1;
+  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < room) {
+    blocks_.push_back(MakeBlock(std::max(blocks_.empty() ? kFirstBlock : kHugeBlock, room)));
+  }
+  Block& block = blocks_.back();
+  char* end = WriteUtf8(block.memory.get() + block.size, line);
+  *end++ = '\n';
+  block.size = static_cast<std::size_t>(end - block.memory.get());
+}
+
+void Utf8Blocks::AppendBlocks(Utf8Blocks&& later) {
+  for (Block& block : later.blocks_) blocks_.push_back(std::move(block));
+  later.blocks_.clear();
+}
+
+std::vector<std::string_view> Utf8Blocks::Views() const {
+  std::vector<std::string_view> views;
+  views.reserve(blocks_.size());
+  for (const Block& block : blocks_) views.emplace_back(block.memory.get(), block.size);
+  return views;
+}
+
+std::string Utf8Blocks::Joined() const {
+  std::string text;
+  for (const std::string_view view : Views()) text += view;
+  return text;
+}
+
+}  // namespace jelk

@@ -1,0 +1,48 @@
+// A long text in UTF-8 held in blocks of whole lines, so that it grows
+// without being copied and costs the machine little to hold.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/text.h"
+
+namespace jelk {
+
+// The first block takes 64 KiB, enough for most solutions; the later ones
+// 2 MiB. Memory the kernel hands out is filled a page at a time, and the
+// first touch of each 4 KiB page costs a fault that takes longer than writing
+// the page: a 2 MiB block is therefore aligned and, on Linux, offered for a
+// huge page, so that holding megabytes of text costs a few faults. A line
+// longer than a block gets a block of its own size.
+class Utf8Blocks {
+ public:
+  // Appends the line and "\n", into the last block when it has room.
+  void AppendLine(TextView line);
+  // Appends the blocks of a later text.
+  void AppendBlocks(Utf8Blocks&& later);
+
+  bool Empty() const { return blocks_.empty(); }
+  // The blocks in order, each a run of whole lines.
+  std::vector<std::string_view> Views() const;
+  // The text in one piece.
+  std::string Joined() const;
+
+ private:
+  struct Free {
+    void operator()(char* memory) const;
+  };
+  struct Block {
+    std::unique_ptr<char[], Free> memory;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+  };
+  static Block MakeBlock(std::size_t capacity);
+
+  std::vector<Block> blocks_;
+};
+
+}  // namespace jelk
