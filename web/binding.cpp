@@ -41,12 +41,11 @@ const char* KindName(OptionKind kind) {
   return "base";
 }
 
-// UTF-8 text as a JavaScript string, decoded by TextDecoder straight from the
-// module's memory: embind's own conversion of a std::string takes a copy and
-// walks it byte by byte in JavaScript, twice, slow for a long panel's
+// UTF-8 text as a JavaScript string, decoded by a TextDecoder straight from
+// the module's memory: embind's own conversion of a std::string takes a copy
+// and walks it byte by byte in JavaScript, twice, slow for a long panel's
 // hundreds of kilobytes.
-val JsString(std::string_view utf8) {
-  const val decoder = val::global("TextDecoder").new_();
+val JsString(const val& decoder, std::string_view utf8) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   return decoder.call<val>("decode", val(emscripten::typed_memory_view(utf8.size(), bytes)));
 }
@@ -77,8 +76,9 @@ val Solve(const std::string& equation, const val& options) {
     // JavaScript strings one by one, so that the module never holds the
     // text twice.
     val text = val("");
+    const val decoder = val::global("TextDecoder").new_();
     for (const std::string_view block : outcome.panel.Views()) {
-      text = text.call<val>("concat", JsString(block));
+      text = text.call<val>("concat", JsString(decoder, block));
     }
     result.set("text", text.call<val>("slice", 0, -1));
   } else {
