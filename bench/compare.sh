@@ -126,18 +126,30 @@ awk -F'\t' -v native="$native" -v eight="$eight" '
   }
   { for (k = 1; k <= NF; k++) values[NR, k] = $k }
   END {
-    printf "%s, the module: first solve (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(1),
+    printf "%s, under Node: first solve (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(1),
       median(2), native
-    printf "%s, the module: later solves (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(3),
+    printf "%s, under Node: later solves (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(3),
       median(4), native
   }' "$work/module.tsv" >> "$results"
+# The same in headless Chromium, in the page's worker, from the request to the
+# outcome back on the page (wall times only).
+page_env=(NODE_PATH="$web/web/browser_test/node_modules" JELK_SITE="$web/web/site"
+  JELK_CHROMIUM="$(command -v chromium)" JELK_PYTHON="$(command -v python3)")
+env "${page_env[@]}" node bench/page_module.js "$eight" "$runs" |
+  awk -F'\t' -v native="$native" -v eight="$eight" '{
+    printf "%s, in Chromium: first solve (vs native)\t%s\t-\t%s\t<= 1.5\n", eight, $1, native
+    printf "%s, in Chromium: later solves (vs native)\t%s\t-\t%s\t<= 1.5\n", eight, $2, native
+  }' >> "$results"
 
 printf '%-56s %9s %9s %7s %9s %9s %7s  %s\n' case jelk peer ratio "jelk cpu" "peer cpu" \
   "cpu" target
+# A CPU time of "-" is one not measured.
 while IFS=$'\t' read -r case jelk jelkCpu peer peerCpu target; do
   awk -v c="$case" -v j="$jelk" -v jc="$jelkCpu" -v p="$peer" -v pc="$peerCpu" -v t="$target" \
-    'BEGIN { printf "%-56s %8.4fs %8.4fs %6.2fx %8.4fs %8.4fs %6.2fx  %s\n", c, j, p, j / p,
-             jc, pc, jc / pc, t }'
+    'BEGIN { printf "%-56s %8.4fs %8.4fs %6.2fx", c, j, p, j / p
+             if (jc == "-") printf " %9s %9s %7s", "-", "-", "-"
+             else printf " %8.4fs %8.4fs %6.2fx", jc, pc, jc / pc
+             printf "  %s\n", t }'
 done < "$results"
 
 # Peak resident memory of the 16-digit worked product, natively and through
@@ -166,9 +178,7 @@ awk -v case="$sixteen" -v out="$output_bytes" -v native="$native_peak" -v node="
 
 # The page in headless Chromium on 127.0.0.1: from navigation start to the
 # first solve's panel, each load in a fresh profile.
-page_time="$(NODE_PATH="$web/web/browser_test/node_modules" JELK_SITE="$web/web/site" \
-  JELK_CHROMIUM="$(command -v chromium)" JELK_PYTHON="$(command -v python3)" \
-  node bench/page_load.js 7 | sed -n 's/^median //p')"
+page_time="$(env "${page_env[@]}" node bench/page_load.js 7 | sed -n 's/^median //p')"
 printf 'the page: load to the first solve of x+3=5, median of 7 loads: %s ms (target <= 400 ms)\n' \
   "$page_time"
 
