@@ -1,8 +1,8 @@
 // The page's time from navigation start to the first solve's panel: the page
 // opened on the link #x+3=5 (which solves at once) in headless Chromium,
 // served on 127.0.0.1, each load in a browser context of its own, a fresh
-// profile with an empty cache and no service worker. Prints each load's time
-// and the median.
+// profile with an empty cache and no service worker, after one load not
+// counted. Prints each load's time and the median.
 //
 // Usage: node bench/page_load.js [LOADS], with the environment of the page's
 // tests (web/tests/chromium.js): JELK_SITE, JELK_CHROMIUM, JELK_PYTHON and
@@ -49,6 +49,9 @@ async function Main() {
   const { server, address } = await Serve();
   const browser = await LaunchChromium();
   try {
+    // One load first, not counted: a browser's first page also waits for
+    // the browser's own start (its network service, its GPU process).
+    await TimeOneLoad(browser, address);
     const times = [];
     for (let k = 0; k < loads; k++) times.push(await TimeOneLoad(browser, address));
     const sorted = [...times].sort((a, b) => a - b);
