@@ -1,5 +1,7 @@
 #include "solve/calculation.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "digits/digit_string.h"
@@ -84,22 +86,28 @@ class Calculator : public GroupWork {
 
   // A line is spent and then held back until the next one comes: the last
   // line loses its "=" when the calculation ends.
-  void Put(TextView line) { Hold(line, line.size(), false); }
-  void Hold(TextView line, std::size_t rawLength, bool shown) {
+  void Put(TextView line) {
+    if (!writes_) return;
+    Spend(budget_, line.size() + 1);
+    Keep(line);
+  }
+  void PutShown(std::string_view shown, std::size_t rawLength) {
     if (!writes_) return;
     Spend(budget_, rawLength + 1);
-    Keep(line, rawLength, shown);
-  }
-  void Keep(TextView line, std::size_t rawLength, bool shown) {
-    if (holding_ && heldShown_) {
-      out_.WriteShown(held_, heldRawLength_);
-    } else if (holding_) {
-      out_.Write(held_);
-    }
-    held_.assign(line);
+    Release();
+    heldShown_.assign(shown);
     heldRawLength_ = rawLength;
-    heldShown_ = shown;
-    holding_ = true;
+    holding_ = Held::kShown;
+  }
+  void Keep(TextView line) {
+    Release();
+    held_.assign(line);
+    holding_ = Held::kRaw;
+  }
+  // Writes the line held back.
+  void Release() {
+    if (holding_ == Held::kShown) out_.WriteShown(heldShown_, heldRawLength_);
+    if (holding_ == Held::kRaw) out_.Write(held_);
   }
   // The steps write their lines into the calculation as they go.
   class StepLines final : public LineSink {
@@ -109,8 +117,8 @@ class Calculator : public GroupWork {
     bool TakesShown() const override {
       return calculator_.writes_ && calculator_.out_.TakesShown();
     }
-    void WriteShown(TextView shown, std::size_t rawLength) override {
-      calculator_.Hold(shown, rawLength, true);
+    void WriteShown(std::string_view shown, std::size_t rawLength) override {
+      calculator_.PutShown(shown, rawLength);
     }
 
    private:
@@ -124,7 +132,7 @@ class Calculator : public GroupWork {
     explicit TrailLines(Calculator& calculator) : calculator_(calculator) {}
     void Write(TextView line) override {
       deferred_ += line.size() + 1;
-      calculator_.Keep(line, line.size(), false);
+      calculator_.Keep(line);
     }
     std::uint64_t TakeDeferred() { return std::exchange(deferred_, 0); }
 
@@ -160,10 +168,12 @@ class Calculator : public GroupWork {
   LineSink& out_;
   StepLines stepLines_;
   TrailLines trailLines_;
+  // The line held back: raw, or a step's line in display form (UTF-8).
+  enum class Held { kNone, kRaw, kShown };
+  Held holding_ = Held::kNone;
   Text held_;
+  std::string heldShown_;
   std::size_t heldRawLength_ = 0;
-  bool heldShown_ = false;  // held_ is in display form
-  bool holding_ = false;
   Calculation result_;
 };
 

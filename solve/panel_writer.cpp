@@ -1,6 +1,5 @@
 #include "solve/panel_writer.h"
 
-#include <cstring>
 #include <utility>
 
 #include "text/display_form.h"
@@ -61,35 +60,39 @@ void ShowLine(TextView line, Text& shown) {
   }
 }
 
-// Whether two texts hold the same units, compared as bytes: a long division's
-// trail compares long lines, and the text's own comparison goes a unit at a
-// time.
-bool SameUnits(TextView a, TextView b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+// A line in UTF-8 without its last character: the bytes that continue a
+// character (10xxxxxx) go with the one that begins it.
+std::string_view WithoutLastCharacter(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && (static_cast<unsigned char>(line[end - 1]) & 0xC0) == 0x80) --end;
+  return line.substr(0, end == 0 ? 0 : end - 1);
 }
 
 }  // namespace
 
 void PanelWriter::Write(TextView raw) {
   if (keepOptionalSigns_) {
-    Emit(raw);
+    text_.AppendLine(raw);
     return;
   }
   read_ += raw.size();
-  ShowLine(raw, incoming_);
+  ShowLine(raw, shownUnits_);
+  incoming_.clear();
+  AppendUtf8(incoming_, shownUnits_);
   Take();
 }
 
-void PanelWriter::WriteShown(TextView shown, std::size_t rawLength) {
+void PanelWriter::WriteShown(std::string_view shown, std::size_t rawLength) {
   read_ += rawLength;
   incoming_.assign(shown);
   Take();
 }
 
 void PanelWriter::Take() {
-  if (havePrevious_ && SameUnits(incoming_, previous_)) return;
-  if (pending_ && previous_.size() > 1 &&
-      SameUnits(TextView(previous_).substr(0, previous_.size() - 1), incoming_)) {
+  // The lines are compared in UTF-8, which is equal where the texts are.
+  if (havePrevious_ && incoming_ == previous_) return;
+  const std::string_view shorter = WithoutLastCharacter(previous_);
+  if (pending_ && !shorter.empty() && shorter == incoming_) {
     Emit(incoming_);  // the line with one more character goes
     pending_ = false;
   } else {
@@ -100,7 +103,7 @@ void PanelWriter::Take() {
   havePrevious_ = true;
 }
 
-void PanelWriter::Emit(TextView line) { text_.AppendLine(line); }
+void PanelWriter::Emit(std::string_view line) { text_.AppendUtf8Line(line); }
 
 Utf8Blocks PanelWriter::Finish() && {
   if (pending_) Emit(previous_);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/line_sink.h"
@@ -24,7 +25,7 @@ class PanelWriter final : public LineSink {
 
   void Write(TextView raw) override;
   bool TakesShown() const override { return !keepOptionalSigns_; }
-  void WriteShown(TextView shown, std::size_t rawLength) override;
+  void WriteShown(std::string_view shown, std::size_t rawLength) override;
 
   // The characters of the raw lines that the display form read: the solve
   // spends them on its budget once it knows that the lines will be shown.
@@ -35,12 +36,13 @@ class PanelWriter final : public LineSink {
 
  private:
   void Take();
-  void Emit(TextView line);
+  void Emit(std::string_view line);
 
   const bool keepOptionalSigns_;
   std::uint64_t read_ = 0;
-  Text incoming_;  // the line being taken, in display form
-  Text previous_;  // the last line taken; not yet in the text while pending_
+  Text shownUnits_;       // a raw line's display form, before it is taken
+  std::string incoming_;  // the line being taken, in display form, in UTF-8
+  std::string previous_;  // the last line taken; not yet in the text while pending_
   bool havePrevious_ = false;
   bool pending_ = false;
   Utf8Blocks text_;

@@ -76,7 +76,7 @@ void Multiplication::WritePairTerms() {
       } else {
         pairsInForm_.Add(u"+", u"+");
       }
-      pairStartsInForm_.push_back(pairsInForm_.text.size());
+      pairStartsInForm_.push_back(pairsInForm_.Size());
       pairsInForm_.Add(
           MakeTermText(TextView(pairTerms_).substr(pairStarts_.back()), frame_.Form()));
     }
@@ -108,10 +108,10 @@ void Multiplication::WriteProductLine(std::size_t pair, const StepLine& made, Te
   StepLine& out = frame_.OpenTermLine(waitingRaw + made.rawLength, frame_.Form());
   out.Add(u"(", u"");
   if (waiting) {
-    out.AddInForm(TextView(pairsInForm_.text).substr(pairStartsInForm_[pair + 1]), waitingRaw);
+    out.AddPart(pairsInForm_, pairStartsInForm_[pair + 1], waitingRaw);
   }
   if (waiting && made.rawLength > 0) out.Add(u"+", u"+");
-  out.AddInForm(made.text, made.rawLength);
+  out.AddPart(made, 0, made.rawLength);
   if (waiting || made.rawLength > 0) out.Add(u"+", u"+");
   out.Add(MakeTermText(term, out.form));
   out.Add(u")", u"");
@@ -121,7 +121,8 @@ void Multiplication::WriteProductLine(std::size_t pair, const StepLine& made, Te
 void Multiplication::MakeProducts() {
   const bool show = frame_.ShowPlace();
   const Text& base = frame_.Base();
-  StepLine made{frame_.Form(), {}, 0};  // the products made so far as row terms
+  StepLine made;  // the products made so far as row terms
+  made.Clear(frame_.Form());
   std::size_t pair = 0;
   for (std::size_t i = 0; i < firstCount_; ++i) {
     for (std::size_t j = firstCount_; j < operands_.size(); ++j, ++pair) {

@@ -179,11 +179,11 @@ void AppendRowBody(Text& out, const PlaceRow& row) {
 }
 
 TermText MakeTermText(TextView rawTerm, LineForm form) {
-  if (form == LineForm::kRaw) return TermText{Text(rawTerm), rawTerm.size(), form};
+  if (form == LineForm::kRaw) return TermText{Text(rawTerm), {}, rawTerm.size(), form};
   // The term stands in a line of terms behind another one: "+(+(0)+" term
   // ")=+(0)" shows as "0+" term "=0", and the ends are cut off again.
   const Text shown = DisplayForm(Joined({u"+(+(0)+", rawTerm, u")=+(0)"}));
-  return TermText{shown.substr(2, shown.size() - 4), rawTerm.size(), form};
+  return TermText{{}, ToUtf8(TextView(shown).substr(2, shown.size() - 4)), rawTerm.size(), form};
 }
 
 TermText MakeBodyText(TextView rawBody, LineForm form) {
@@ -209,7 +209,7 @@ void AppendRowTerm(StepLine& line, char16_t sign, bool first, bool signedTerm,
 }
 
 void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm) {
-  StepLine line{LineForm::kRaw, std::move(out), 0};
+  StepLine line{LineForm::kRaw, std::move(out), {}, 0};
   AppendRowTerm(line, row.sign, first, signedTerm, RowBody(row, LineForm::kRaw));
   out = std::move(line.text);
 }

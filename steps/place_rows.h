@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <queue>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,9 +24,12 @@ namespace jelk {
 enum class LineForm { kRaw, kShown };
 
 // A term, or a row's body, as a line of one form holds it, and the length of
-// its raw text, which is what the budget counts of every line.
+// its raw text, which is what the budget counts of every line. A shown text
+// is held in UTF-8, as the panel keeps it: a long line of terms is then
+// copied into the panel as it stands.
 struct TermText {
-  Text text;
+  Text text;                  // raw
+  std::string shown;          // shown, in UTF-8
   std::size_t rawLength = 0;  // 0: no text made
   LineForm form = LineForm::kRaw;
 };
@@ -39,19 +43,45 @@ TermText MakeBodyText(TextView rawBody, LineForm form);
 // A line of terms being written, in its form, with the length of its raw text.
 struct StepLine {
   LineForm form = LineForm::kRaw;
-  Text text;
+  Text text;          // raw
+  std::string shown;  // shown, in UTF-8
   std::size_t rawLength = 0;
 
-  // A piece that the raw line writes as raw and the shown line as shown.
-  void Add(TextView raw, TextView shown) {
+  // A piece that the raw line writes as raw and the shown line as shown (an
+  // ASCII sign or nothing).
+  void Add(TextView raw, TextView shownPiece) {
     rawLength += raw.size();
-    text += form == LineForm::kRaw ? raw : shown;
+    if (form == LineForm::kRaw) {
+      text += raw;
+    } else {
+      for (const char16_t c : shownPiece) shown += static_cast<char>(c);
+    }
   }
-  void Add(const TermText& term) { AddInForm(term.text, term.rawLength); }
-  // Text already in the line's form, standing for rawLength raw characters.
-  void AddInForm(TextView formed, std::size_t raw) {
+  void Add(const TermText& term) {
+    rawLength += term.rawLength;
+    if (form == LineForm::kRaw) {
+      text += term.text;
+    } else {
+      shown += term.shown;
+    }
+  }
+  // The part of another line of the same form from its position from on,
+  // standing for raw raw characters.
+  void AddPart(const StepLine& other, std::size_t from, std::size_t raw) {
     rawLength += raw;
-    text += formed;
+    if (form == LineForm::kRaw) {
+      text.append(other.text, from);
+    } else {
+      shown.append(other.shown, from);
+    }
+  }
+  // The length of the line in its form, a position for AddPart.
+  std::size_t Size() const { return form == LineForm::kRaw ? text.size() : shown.size(); }
+  void Clear(LineForm lineForm) {
+    form = lineForm;
+    text.clear();
+    shown.clear();
+    rawLength = 0;
   }
 };
 

@@ -68,9 +68,7 @@ void StepFrame::CloseLine() {
 StepLine& StepFrame::OpenTermLine(std::size_t expectedLength, LineForm form) {
   Spend(budget_, expectedLength);
   prepaid_ = expectedLength;
-  termLine_.form = form;
-  termLine_.text.clear();
-  termLine_.rawLength = 0;
+  termLine_.Clear(form);
   termLine_.Add(sign_, u"");
   return termLine_;
 }
@@ -83,7 +81,7 @@ void StepFrame::CloseTermLine() {
   if (termLine_.form == LineForm::kRaw) {
     sink_.Write(termLine_.text);
   } else {
-    sink_.WriteShown(termLine_.text, termLine_.rawLength);
+    sink_.WriteShown(termLine_.shown, termLine_.rawLength);
   }
 }
 

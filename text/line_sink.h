@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "text/text.h"
@@ -21,9 +22,10 @@ class LineSink {
   // the display form of a line may give it so (WriteShown) and never build
   // the raw line.
   virtual bool TakesShown() const { return false; }
-  // A line in display form, standing for a raw line of rawLength characters
-  // (what the budget counts). Only called when TakesShown() is true.
-  virtual void WriteShown(TextView shown, std::size_t rawLength) {
+  // A line in display form, in UTF-8, standing for a raw line of rawLength
+  // characters (what the budget counts). Only called when TakesShown() is
+  // true.
+  virtual void WriteShown(std::string_view shown, std::size_t rawLength) {
     static_cast<void>(shown);
     static_cast<void>(rawLength);
   }

@@ -39,13 +39,23 @@ Utf8Blocks::Block Utf8Blocks::MakeBlock(std::size_t capacity) {
   return block;
 }
 
-void Utf8Blocks::AppendLine(TextView line) {
-  const std::size_t room = Utf8Room(line) + 1;
-  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < room) {
-    blocks_.push_back(MakeBlock(std::max(blocks_.empty() ? kFirstBlock : kHugeBlock, room)));
+Utf8Blocks::Block& Utf8Blocks::RoomFor(std::size_t bytes) {
+  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < bytes) {
+    blocks_.push_back(MakeBlock(std::max(blocks_.empty() ? kFirstBlock : kHugeBlock, bytes)));
   }
-  Block& block = blocks_.back();
+  return blocks_.back();
+}
+
+void Utf8Blocks::AppendLine(TextView line) {
+  Block& block = RoomFor(Utf8Room(line) + 1);
   char* end = WriteUtf8(block.memory.get() + block.size, line);
+  *end++ = '\n';
+  block.size = static_cast<std::size_t>(end - block.memory.get());
+}
+
+void Utf8Blocks::AppendUtf8Line(std::string_view line) {
+  Block& block = RoomFor(line.size() + 1);
+  char* end = std::copy(line.begin(), line.end(), block.memory.get() + block.size);
   *end++ = '\n';
   block.size = static_cast<std::size_t>(end - block.memory.get());
 }

@@ -22,6 +22,7 @@ class Utf8Blocks {
  public:
   // Appends the line and "\n", into the last block when it has room.
   void AppendLine(TextView line);
+  void AppendUtf8Line(std::string_view line);
   // Appends the blocks of a later text.
   void AppendBlocks(Utf8Blocks&& later);
 
@@ -41,6 +42,8 @@ class Utf8Blocks {
     std::size_t capacity = 0;
   };
   static Block MakeBlock(std::size_t capacity);
+  // The last block, with room for so many more bytes.
+  Block& RoomFor(std::size_t bytes);
 
   std::vector<Block> blocks_;
 };
