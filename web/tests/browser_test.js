@@ -137,6 +137,21 @@ test('the page in Chromium', (t) =>
       await page.click('#MessageBoxOk');
     });
 
+    // As in the window, the field holds three times the longest equation, so
+    // that a paste past it reaches the solve whole and is refused as too
+    // long, never cut into another equation.
+    await t.test('a long paste reaches the solve whole', async () => {
+      await setEquation('');
+      await page.focus('#Edit1');
+      const long = 'x=' + '1+'.repeat(20000) + '1';
+      await page.keyboard.sendCharacter(long);
+      assert.strictEqual((await value('Edit1')).length, long.length);
+      await solveBy(() => page.click('#Button1'));
+      assert.strictEqual(await text('MessageBoxText'),
+        'I denne utgaven av jelkforskriften blir utregningen for lang.');
+      await page.click('#MessageBoxOk');
+    });
+
     await t.test('each "Om" shows one more About window; "Lukk" closes that one', async () => {
       await page.click('#Button20');
       await page.click('#Button20');
