@@ -45,7 +45,7 @@ class Multiplication {
 
  private:
   void WritePairTerms();
-  void WriteProductLine(std::size_t pair, const StepLine& made, TextView term);
+  void WriteProductLine(std::size_t pair, const FormedText& made, TextView term);
   void SplitRow(PlaceRows::Id id);
 
   StepFrame& frame_;
@@ -57,7 +57,7 @@ class Multiplication {
   // Beside the raw text, the same in the form of the product lines.
   Text pairTerms_;
   std::vector<std::size_t> pairStarts_;
-  StepLine pairsInForm_;
+  FormedText pairsInForm_;
   std::vector<std::size_t> pairStartsInForm_;
 };
 
@@ -102,10 +102,10 @@ void Multiplication::WriteOpeningLines(bool singleFirst, bool singleSecond) {
 
 // S "(" the pairs still waiting after pair, the products made, the new
 // product term ")=".
-void Multiplication::WriteProductLine(std::size_t pair, const StepLine& made, TextView term) {
+void Multiplication::WriteProductLine(std::size_t pair, const FormedText& made, TextView term) {
   const bool waiting = pair + 1 < pairStarts_.size();
   const std::size_t waitingRaw = waiting ? pairTerms_.size() - pairStarts_[pair + 1] : 0;
-  StepLine& out = frame_.OpenTermLine(waitingRaw + made.rawLength, frame_.Form());
+  FormedText& out = frame_.OpenTermLine(waitingRaw + made.rawLength, frame_.Form());
   out.Add(u"(", u"");
   if (waiting) {
     out.AddPart(pairsInForm_, pairStartsInForm_[pair + 1], waitingRaw);
@@ -121,7 +121,7 @@ void Multiplication::WriteProductLine(std::size_t pair, const StepLine& made, Te
 void Multiplication::MakeProducts() {
   const bool show = frame_.ShowPlace();
   const Text& base = frame_.Base();
-  StepLine made;  // the products made so far as row terms
+  FormedText made;  // the products made so far as row terms
   made.Clear(frame_.Form());
   std::size_t pair = 0;
   for (std::size_t i = 0; i < firstCount_; ++i) {

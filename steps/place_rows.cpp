@@ -178,29 +178,29 @@ void AppendRowBody(Text& out, const PlaceRow& row) {
   out += u"))";
 }
 
-TermText MakeTermText(TextView rawTerm, LineForm form) {
-  if (form == LineForm::kRaw) return TermText{Text(rawTerm), {}, rawTerm.size(), form};
+FormedText MakeTermText(TextView rawTerm, LineForm form) {
+  if (form == LineForm::kRaw) return FormedText{form, Text(rawTerm), {}, rawTerm.size()};
   // The term stands in a line of terms behind another one: "+(+(0)+" term
   // ")=+(0)" shows as "0+" term "=0", and the ends are cut off again.
   const Text shown = DisplayForm(Joined({u"+(+(0)+", rawTerm, u")=+(0)"}));
-  return TermText{{}, ToUtf8(TextView(shown).substr(2, shown.size() - 4)), rawTerm.size(), form};
+  return FormedText{form, {}, ToUtf8(TextView(shown).substr(2, shown.size() - 4)), rawTerm.size()};
 }
 
-TermText MakeBodyText(TextView rawBody, LineForm form) {
+FormedText MakeBodyText(TextView rawBody, LineForm form) {
   if (form == LineForm::kRaw) return MakeTermText(rawBody, form);
-  TermText shown = MakeTermText(Joined({u"+", rawBody}), form);
+  FormedText shown = MakeTermText(Joined({u"+", rawBody}), form);
   shown.rawLength = rawBody.size();
   return shown;
 }
 
-TermText RowBody(const PlaceRow& row, LineForm form) {
+FormedText RowBody(const PlaceRow& row, LineForm form) {
   Text raw;
   AppendRowBody(raw, row);
   return MakeBodyText(raw, form);
 }
 
-void AppendRowTerm(StepLine& line, char16_t sign, bool first, bool signedTerm,
-                   const TermText& body) {
+void AppendRowTerm(FormedText& line, char16_t sign, bool first, bool signedTerm,
+                   const FormedText& body) {
   const char16_t shownSign = signedTerm ? sign : u'+';
   const char16_t raw[] = {shownSign, u'+'};
   const TextView shown = first ? (shownSign == u'-' ? u"-" : u"") : TextView(raw, 1);
@@ -209,15 +209,15 @@ void AppendRowTerm(StepLine& line, char16_t sign, bool first, bool signedTerm,
 }
 
 void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm) {
-  StepLine line{LineForm::kRaw, std::move(out), {}, 0};
+  FormedText line{LineForm::kRaw, std::move(out), {}, 0};
   AppendRowTerm(line, row.sign, first, signedTerm, RowBody(row, LineForm::kRaw));
   out = std::move(line.text);
 }
 
-std::size_t AppendRowTerms(StepLine& line, const PlaceRows& rows, bool signedTerms,
+std::size_t AppendRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
                            PlaceRows::Id skip, PlaceRows::Id special, TextView body) {
-  const TermText specialBody =
-      special == PlaceRows::kNone ? TermText() : MakeBodyText(body, line.form);
+  const FormedText specialBody =
+      special == PlaceRows::kNone ? FormedText() : MakeBodyText(body, line.form);
   std::size_t written = 0;
   for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
     if (id == skip) continue;

@@ -23,29 +23,15 @@ namespace jelk {
 // and parenthesis, or at once in display form, for a sink that shows lines so.
 enum class LineForm { kRaw, kShown };
 
-// A term, or a row's body, as a line of one form holds it, and the length of
-// its raw text, which is what the budget counts of every line. A shown text
-// is held in UTF-8, as the panel keeps it: a long line of terms is then
-// copied into the panel as it stands.
-struct TermText {
+// A term, a row's body or a whole line of terms as a line of one form holds
+// it, and the length of its raw text, which is what the budget counts of
+// every line. A shown text is held in UTF-8, as the panel keeps it: a long
+// line of terms is then copied into the panel as it stands.
+struct FormedText {
+  LineForm form = LineForm::kRaw;
   Text text;                  // raw
   std::string shown;          // shown, in UTF-8
   std::size_t rawLength = 0;  // 0: no text made
-  LineForm form = LineForm::kRaw;
-};
-
-// A term in the given form: raw as it stands, or shown as a line of terms
-// shows it after a "+" (the display form of the raw term in that place).
-TermText MakeTermText(TextView rawTerm, LineForm form);
-// A term's body (the term without its leading "+") in the given form.
-TermText MakeBodyText(TextView rawBody, LineForm form);
-
-// A line of terms being written, in its form, with the length of its raw text.
-struct StepLine {
-  LineForm form = LineForm::kRaw;
-  Text text;          // raw
-  std::string shown;  // shown, in UTF-8
-  std::size_t rawLength = 0;
 
   // A piece that the raw line writes as raw and the shown line as shown (an
   // ASCII sign or nothing).
@@ -57,17 +43,9 @@ struct StepLine {
       for (const char16_t c : shownPiece) shown += static_cast<char>(c);
     }
   }
-  void Add(const TermText& term) {
-    rawLength += term.rawLength;
-    if (form == LineForm::kRaw) {
-      text += term.text;
-    } else {
-      shown += term.shown;
-    }
-  }
-  // The part of another line of the same form from its position from on,
-  // standing for raw raw characters.
-  void AddPart(const StepLine& other, std::size_t from, std::size_t raw) {
+  // Another text of the same form, from its position from on, standing for
+  // raw raw characters.
+  void AddPart(const FormedText& other, std::size_t from, std::size_t raw) {
     rawLength += raw;
     if (form == LineForm::kRaw) {
       text.append(other.text, from);
@@ -75,15 +53,22 @@ struct StepLine {
       shown.append(other.shown, from);
     }
   }
-  // The length of the line in its form, a position for AddPart.
+  void Add(const FormedText& other) { AddPart(other, 0, other.rawLength); }
+  // The length of the text in its form, a position for AddPart.
   std::size_t Size() const { return form == LineForm::kRaw ? text.size() : shown.size(); }
-  void Clear(LineForm lineForm) {
-    form = lineForm;
+  void Clear(LineForm textForm) {
+    form = textForm;
     text.clear();
     shown.clear();
     rawLength = 0;
   }
 };
+
+// A term in the given form: raw as it stands, or shown as a line of terms
+// shows it after a "+" (the display form of the raw term in that place).
+FormedText MakeTermText(TextView rawTerm, LineForm form);
+// A term's body (the term without its leading "+") in the given form.
+FormedText MakeBodyText(TextView rawBody, LineForm form);
 
 // One row: a place cell (base symbol, "/", exponent text) and a digit cell,
 // with the values that the moves compare, the row's sign in a subtraction,
@@ -95,7 +80,7 @@ struct PlaceRow {
   long long exponent = 0;  // the exponent text read through DigitValue
   long long value = 0;     // a digit symbol by its value, a longer digit cell as a decimal count
   char16_t sign = u'+';
-  TermText body;
+  FormedText body;
 };
 
 PlaceRow MakeRow(Text place, Text digit, char16_t sign = u'+');
@@ -203,20 +188,20 @@ void AppendPlaceDisplay(Text& out, TextView place);
 // A row term without its leading sign: "(+(" d ")·+(+" place display "))".
 void AppendRowBody(Text& out, const PlaceRow& row);
 // The row's body in the given form.
-TermText RowBody(const PlaceRow& row, LineForm form);
+FormedText RowBody(const PlaceRow& row, LineForm form);
 // A row term in a line: in an unsigned line "+" and the body, behind a joining
 // "+" unless first; in a signed line the row's sign, then "+" unless first,
 // then the body. Shown, the first term keeps only a "-" and a later one its
 // sign alone.
-void AppendRowTerm(StepLine& line, char16_t sign, bool first, bool signedTerm,
-                   const TermText& body);
+void AppendRowTerm(FormedText& line, char16_t sign, bool first, bool signedTerm,
+                   const FormedText& body);
 // The raw term of a row, as above.
 void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm);
 
 // The rows in order as terms of a line, without the row skip and with the row
 // special shown by body (a raw body). Gives the number of terms written. The
 // rows' own bodies serve when they are in the line's form.
-std::size_t AppendRowTerms(StepLine& line, const PlaceRows& rows, bool signedTerms,
+std::size_t AppendRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
                            PlaceRows::Id skip = PlaceRows::kNone,
                            PlaceRows::Id special = PlaceRows::kNone, TextView body = {});
 

@@ -65,7 +65,7 @@ void StepFrame::CloseLine() {
   sink_.Write(line_);
 }
 
-StepLine& StepFrame::OpenTermLine(std::size_t expectedLength, LineForm form) {
+FormedText& StepFrame::OpenTermLine(std::size_t expectedLength, LineForm form) {
   Spend(budget_, expectedLength);
   prepaid_ = expectedLength;
   termLine_.Clear(form);
@@ -90,7 +90,7 @@ void StepFrame::WriteRowLine(const PlaceRows& rows, bool signedTerms, PlaceRows:
   // A bare line shows its one term without the term's own parentheses: it is
   // written raw.
   const bool bare = signedTerms && rows.Count() == 1 && skip == PlaceRows::kNone;
-  StepLine& line = OpenTermLine(rows.Count() * kShortestRowTerm, bare ? LineForm::kRaw : form_);
+  FormedText& line = OpenTermLine(rows.Count() * kShortestRowTerm, bare ? LineForm::kRaw : form_);
   if (!bare) line.Add(u"(", u"");
   AppendRowTerms(line, rows, signedTerms, skip, special, body);
   if (!bare) line.Add(u")", u"");
@@ -99,7 +99,7 @@ void StepFrame::WriteRowLine(const PlaceRows& rows, bool signedTerms, PlaceRows:
 
 void StepFrame::WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextView tail,
                                  PlaceRows::Id skip) {
-  StepLine& line = OpenTermLine(rows.Count() * kShortestRowTerm, form_);
+  FormedText& line = OpenTermLine(rows.Count() * kShortestRowTerm, form_);
   line.Add(u"(", u"");
   // The tail is a term with its own "+": behind rows another "+" joins it.
   if (AppendRowTerms(line, rows, signedTerms, skip) > 0) line.Add(u"+", u"+");
@@ -109,7 +109,7 @@ void StepFrame::WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextVi
 }
 
 void StepFrame::WriteListLine(const std::vector<PlaceRow>& rows) {
-  StepLine& line = OpenTermLine(rows.size() * kShortestRowTerm, form_);
+  FormedText& line = OpenTermLine(rows.size() * kShortestRowTerm, form_);
   line.Add(u"(", u"");
   for (std::size_t k = 0; k < rows.size(); ++k) {
     AppendRowTerm(line, rows[k].sign, k == 0, false, RowBody(rows[k], line.form));

@@ -52,7 +52,7 @@ class StepFrame {
   void CloseLine();
   // The same for a line of terms in the given form; the result sign is
   // written raw only.
-  StepLine& OpenTermLine(std::size_t expectedLength, LineForm form);
+  FormedText& OpenTermLine(std::size_t expectedLength, LineForm form);
   void CloseTermLine();
 
   // S "(" the rows as terms (without skip, special shown by body) ")=";
@@ -80,7 +80,7 @@ class StepFrame {
   LineSink& sink_;
   LineForm form_;
   Text line_;
-  StepLine termLine_;
+  FormedText termLine_;
   std::size_t prepaid_ = 0;
 };
 
