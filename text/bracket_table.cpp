@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "text/unit_scan.h"
+
 namespace jelk {
 
 std::vector<Bracket> FindBrackets(TextView pair, TextView t) {
   std::vector<Bracket> brackets;
   if (pair.size() < 2) return brackets;
+  brackets.reserve(32);  // a line of the working form holds a few dozen
   long long layer = 0;
   bool last_opened = false;
   bool last_closed = false;
-  for (std::size_t i = 0; i < t.size(); ++i) {
+  for (std::size_t i = FindEither(t, 0, pair[0], pair[1]); i < t.size();
+       i = FindEither(t, i + 1, pair[0], pair[1])) {
     if (t[i] == pair[0]) {
       if (!last_closed) ++layer;
       brackets.push_back(Bracket{layer, i + 1, true});

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "text/unit_scan.h"
+
 namespace jelk {
 namespace {
 
@@ -38,21 +40,13 @@ bool IsSignBeforePlus(char16_t c) { return c < kSignBeforePlus.size() && kSignBe
 
 // The 1-based position of the first c in t, or 0 when t has none, so that the
 // position before it lies outside the text.
-// std::find is unrolled where Text::find compares one character at a time, and
-// the "=" of a step's line stands at its end.
+// The "=" of a step's line stands at its end.
 std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
-  const auto found = std::find(t.begin(), t.end(), c);
-  return found == t.end() ? 0 : (found - t.begin()) + 1;
+  const std::size_t found = FindUnit(t, 0, c);
+  return found == t.size() ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
 }
 
 void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
-
-// The index of the first c in t from index from on, or t's size. std::find
-// is unrolled where Text::find compares one character at a time.
-std::size_t FindFrom(const Text& t, char16_t c, std::size_t from) {
-  return static_cast<std::size_t>(
-      std::find(t.begin() + static_cast<std::ptrdiff_t>(from), t.end(), c) - t.begin());
-}
 
 // The scans remove characters only, so each keeps its kept characters at the
 // front of the text it reads: `written` of them, never more than it has read.
@@ -128,9 +122,7 @@ Text DropOptionalPlus(Text t) {
   do {
     // No rule of the scan acts on a character other than "(" and "+": a run
     // of them is kept as it stands, at once.
-    std::size_t run = next;
-    while (run < t.size() && t[run] != u'(' && t[run] != u'+') ++run;
-    next = scanned.KeepRun(next, run);
+    next = scanned.KeepRun(next, FindEither(t, next, u'(', u'+'));
     if (next == t.size()) break;
     const char16_t c = t[next++];
     scanned.Keep(c);
@@ -185,7 +177,7 @@ Text DropOptionalParentheses(Text t) {
       if (t.size() - next <= 1) break;
       // Behind any character but "(" every character is kept as it stands,
       // up to and with the next "(".
-      const std::size_t open = FindFrom(t, u'(', next);
+      const std::size_t open = FindUnit(t, next, u'(');
       next = scanned.KeepRun(next, std::min(open + 1, t.size() - 1));
     }
     scanned.Finish(next);
@@ -206,7 +198,7 @@ Text DropOptionalParentheses(Text t) {
       if (t.size() - next <= 1) break;
       // A character that no ")" follows is kept as it stands: so are all up
       // to the one before the next ")".
-      const std::size_t close = FindFrom(t, u')', next + 1);
+      const std::size_t close = FindUnit(t, next + 1, u')');
       next = scanned.KeepRun(next, std::max(next + 1, std::min(close - 1, t.size() - 1)));
     }
     scanned.Finish(next);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "text/unit_scan.h"
+
 namespace jelk {
 namespace {
 
@@ -81,36 +83,14 @@ Text FromUtf8(std::string_view utf8) {
   return out;
 }
 
-// Four UTF-16 units read as one word, and the bits that are set in it when
-// any of them is not ASCII: most of a line is ASCII, and a word of it is
-// looked at and copied at once.
-std::uint64_t FourUnits(const char16_t* from) {
-  std::uint64_t four;
-  std::memcpy(&four, from, sizeof four);
-  return four;
-}
-constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80u;
-constexpr std::uint64_t kThreeBytes = 0xF800F800F800F800u;
-
-// How many of the four units have a bit set under mask, whose lowest bit in a
-// unit is 1 << shift: shifted down and raised by 0x7FFF, such a unit carries
-// into its top bit, and a multiplication adds up the four top bits.
-std::size_t UnitsWithBitsIn(std::uint64_t four, std::uint64_t mask, int shift) {
-  constexpr std::uint64_t kRaise = 0x7FFF7FFF7FFF7FFFu;
-  constexpr std::uint64_t kLaneTop = 0x8000800080008000u;
-  const std::uint64_t tops = (((four & mask) >> shift) + kRaise) & kLaneTop;
-  return static_cast<std::size_t>(((tops >> 15) * 0x0001000100010001u) >> 48);
-}
-
 // A unit below 0x80 takes one byte, one below 0x800 two, any other three (a
 // surrogate pair takes four for the six counted).
 std::size_t Utf8Room(TextView text) {
   std::size_t size = text.size();
   std::size_t i = 0;
-  for (; i + 4 <= text.size(); i += 4) {
-    const std::uint64_t four = FourUnits(text.data() + i);
-    if ((four & kNotAscii) == 0) continue;
-    size += UnitsWithBitsIn(four, kNotAscii, 7) + UnitsWithBitsIn(four, kThreeBytes, 11);
+  for (; i + 8 <= text.size(); i += 8) {
+    if (AllAscii(ReadEightUnits(text.data() + i))) continue;
+    for (std::size_t k = i; k < i + 8; ++k) size += (text[k] >= 0x80) + (text[k] >= 0x800);
   }
   for (; i < text.size(); ++i) size += (text[i] >= 0x80) + (text[i] >= 0x800);
   return size;
@@ -120,11 +100,16 @@ char* WriteUtf8(char* to, TextView text) {
   // A lone surrogate becomes U+FFFD, which takes the same three bytes.
   std::size_t i = 0;
   while (i < text.size()) {
-    if (i + 4 <= text.size() && (FourUnits(text.data() + i) & kNotAscii) == 0) {
-      for (std::size_t k = 0; k < 4; ++k) to[k] = static_cast<char>(text[i + k]);
-      to += 4;
-      i += 4;
-      continue;
+    if (i + 8 <= text.size()) {
+      const EightUnits eight = ReadEightUnits(text.data() + i);
+      if (AllAscii(eight)) {
+        using EightBytes = std::uint8_t __attribute__((vector_size(8)));
+        const auto bytes = __builtin_convertvector(eight, EightBytes);
+        std::memcpy(to, &bytes, sizeof bytes);
+        to += 8;
+        i += 8;
+        continue;
+      }
     }
     char32_t cp = text[i++];
     if (cp < 0x800) {

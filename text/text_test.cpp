@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
+
+#include "text/unit_scan.h"
 
 namespace jelk {
 namespace {
@@ -18,8 +21,8 @@ TEST(Utf8Edges, RoundTripKeepsTheSystemsCharacters) {
   EXPECT_EQ(ToUtf8(FromUtf8("\xF0\x9F\x98\x80")), "\xF0\x9F\x98\x80");
 }
 
-// ToUtf8 reads words of four units at a time: every width of character must
-// come out right at every place in a word, lone surrogates as U+FFFD.
+// ToUtf8 reads eight units at a time: every width of character must come out
+// right at every place among them, lone surrogates as U+FFFD.
 TEST(Utf8Edges, EveryWidthAtEveryPlace) {
   const std::pair<Text, std::string> pieces[] = {
       {u"a", "a"},
@@ -33,7 +36,7 @@ TEST(Utf8Edges, EveryWidthAtEveryPlace) {
   for (int round = 0; round < 2000; ++round) {
     Text text;
     std::string expected;
-    for (int k = 0; k < round % 13; ++k) {
+    for (int k = 0; k < round % 21; ++k) {
       seed = seed * 1103515245u + 12345u;
       const auto& [units, bytes] = pieces[(seed >> 16) % std::size(pieces)];
       // A lone high surrogate before a low one would make a pair.
@@ -42,6 +45,25 @@ TEST(Utf8Edges, EveryWidthAtEveryPlace) {
       expected += bytes;
     }
     ASSERT_EQ(ToUtf8(text), expected) << round;
+  }
+}
+
+// The scans read eight units at a time: a match at any place among them, or
+// in the few units after the last eight, is found from any start.
+TEST(UnitScan, FindsTheFirstMatchFromAnyStart) {
+  unsigned seed = 7;
+  for (int round = 0; round < 3000; ++round) {
+    Text text;
+    for (int k = 0; k < round % 41; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text.push_back(u"0000000(+)·"[(seed >> 16) % 11]);
+    }
+    for (std::size_t from = 0; from <= text.size(); ++from) {
+      const std::size_t either = text.find_first_of(u"(+", from);
+      const std::size_t unit = text.find(u')', from);
+      ASSERT_EQ(FindEither(text, from, u'(', u'+'), std::min(either, text.size())) << round;
+      ASSERT_EQ(FindUnit(text, from, u')'), std::min(unit, text.size())) << round;
+    }
   }
 }
 

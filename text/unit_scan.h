@@ -1,0 +1,83 @@
+// Scans of UTF-16 text eight units at a time. The lines of a long solve are
+// mostly digits, and looking at them one unit at a time was the main cost of
+// rewriting, pairing and writing them. The vectors are the compiler's own
+// (SSE2 on x86-64, 128-bit SIMD in WebAssembly where enabled).
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "text/text.h"
+
+namespace jelk {
+
+using EightUnits = std::uint16_t __attribute__((vector_size(16)));
+
+inline EightUnits ReadEightUnits(const char16_t* from) {
+  EightUnits eight;
+  std::memcpy(&eight, from, sizeof eight);
+  return eight;
+}
+
+// The index of the first lane whose bits are set in a mask of eight lanes
+// (all bits set in a lane that holds, none in one that does not), or 8.
+inline std::size_t FirstSetLane(EightUnits mask) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  if (halves[0] != 0) return static_cast<std::size_t>(std::countr_zero(halves[0])) / 16;
+  if (halves[1] != 0) return 4 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 16;
+  return 8;
+}
+
+inline bool AnySet(EightUnits mask) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// Whether all eight units are ASCII, each taking one byte in UTF-8.
+inline bool AllAscii(EightUnits eight) { return !AnySet(eight >= 0x80); }
+
+// The index of the first unit of t from `from` on that is a or b, or t's
+// size.
+inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t b) {
+  const EightUnits as = EightUnits{} + a;
+  const EightUnits bs = EightUnits{} + b;
+  std::size_t i = from;
+  for (; i + 8 <= t.size(); i += 8) {
+    const EightUnits eight = ReadEightUnits(t.data() + i);
+    if (const std::size_t lane = FirstSetLane((eight == as) | (eight == bs)); lane < 8) {
+      return i + lane;
+    }
+  }
+  while (i < t.size() && t[i] != a && t[i] != b) ++i;
+  return i;
+}
+
+// The index of the first unit where a and b differ, or the shorter one's
+// size when one begins with the other.
+inline std::size_t FirstDifference(TextView a, TextView b) {
+  const std::size_t size = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    const EightUnits differ = ReadEightUnits(a.data() + i) != ReadEightUnits(b.data() + i);
+    if (AnySet(differ)) return i + FirstSetLane(differ);
+  }
+  while (i < size && a[i] == b[i]) ++i;
+  return i;
+}
+
+// Whether a and b hold the same units, compared as bytes (the standard
+// library compares UTF-16 one unit at a time).
+inline bool SameUnits(TextView a, TextView b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+// The index of the first c in t from `from` on, or t's size.
+inline std::size_t FindUnit(TextView t, std::size_t from, char16_t c) {
+  return FindEither(t, from, c, c);
+}
+
+}  // namespace jelk
