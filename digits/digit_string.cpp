@@ -8,41 +8,57 @@
 namespace jelk {
 namespace {
 
-bool IsZeroMagnitude(const Text& magnitude) {
+bool IsZeroMagnitude(TextView magnitude) {
   return std::all_of(magnitude.begin(), magnitude.end(),
                      [](char16_t c) { return c == u'0' || c == u'.'; });
 }
 
+bool IsNonZeroSymbol(char16_t c) { return (c >= u'1' && c <= u'9') || SymbolValue(c) > 0; }
+
 // The power of ten of the first non-zero digit, read from the text alone.
-long long OrderOfMagnitude(const Text& magnitude) {
+long long OrderOfMagnitude(TextView magnitude) {
   const std::size_t point = magnitude.find(u'.');
-  if (point == Text::npos) return static_cast<long long>(magnitude.size()) - 1;
+  if (point == TextView::npos) return static_cast<long long>(magnitude.size()) - 1;
   const long long p = static_cast<long long>(point) + 1;
-  const std::size_t first = magnitude.find_first_of(u"123456789ABCDEFGHK");
-  const long long f = first == Text::npos ? 0 : static_cast<long long>(first) + 1;
+  const auto first = std::find_if(magnitude.begin(), magnitude.end(), IsNonZeroSymbol);
+  const long long f = first == magnitude.end() ? 0 : (first - magnitude.begin()) + 1;
   return f > p ? p - f : p - f - 1;
 }
 
-int CompareMagnitudes(Text a, Text b) {
-  const bool a_zero = IsZeroMagnitude(a);
-  const bool b_zero = IsZeroMagnitude(b);
+// A magnitude's digits with its point left out, read in place.
+class PointlessDigits {
+ public:
+  explicit PointlessDigits(TextView magnitude) : text_(magnitude), point_(magnitude.find(u'.')) {}
+  std::size_t size() const { return text_.size() - (point_ == TextView::npos ? 0 : 1); }
+  char16_t operator[](std::size_t i) const { return text_[i < point_ ? i : i + 1]; }
+
+ private:
+  TextView text_;
+  std::size_t point_;
+};
+
+int CompareMagnitudes(TextView magnitudeA, TextView magnitudeB) {
+  const bool a_zero = IsZeroMagnitude(magnitudeA);
+  const bool b_zero = IsZeroMagnitude(magnitudeB);
   if (a_zero || b_zero) return a_zero == b_zero ? 0 : (a_zero ? -1 : 1);
-  const long long ea = OrderOfMagnitude(a);
-  const long long eb = OrderOfMagnitude(b);
+  const long long ea = OrderOfMagnitude(magnitudeA);
+  const long long eb = OrderOfMagnitude(magnitudeB);
   if (ea != eb) return ea > eb ? 1 : -1;
-  if (const std::size_t p = a.find(u'.'); p != Text::npos) a.erase(p, 1);
-  if (const std::size_t p = b.find(u'.'); p != Text::npos) b.erase(p, 1);
+  const PointlessDigits a(magnitudeA);
+  const PointlessDigits b(magnitudeB);
   long long counter = ea;
   std::size_t i = 0;
   for (; i < a.size() && i < b.size(); ++i, --counter) {
+    if (a[i] == b[i]) continue;
     const int da = SymbolValue(a[i]);
     const int db = SymbolValue(b[i]);
     if (da != db) return da > db ? 1 : -1;
   }
   if (counter >= 0) return 0;
-  const Text& longer = a.size() > b.size() ? a : b;
+  const bool aLonger = a.size() > b.size();
+  const PointlessDigits& longer = aLonger ? a : b;
   for (; i < longer.size(); ++i) {
-    if (longer[i] != u'0') return &longer == &a ? 1 : -1;
+    if (longer[i] != u'0') return aLonger ? 1 : -1;
   }
   return 0;
 }
@@ -79,12 +95,10 @@ Text ValueDigit(const Text& t) {
   return out + rest;
 }
 
-Comparison Compare(const Text& a, const Text& b) {
-  Text ma = a;
-  Text mb = b;
-  const char16_t sa = TakeSign(ma);
-  const char16_t sb = TakeSign(mb);
-  int result = CompareMagnitudes(ma, mb);
+Comparison Compare(TextView a, TextView b) {
+  const char16_t sa = StartsWithSign(a) ? a[0] : u'\0';
+  const char16_t sb = StartsWithSign(b) ? b[0] : u'\0';
+  int result = CompareMagnitudes(a.substr(sa == u'\0' ? 0 : 1), b.substr(sb == u'\0' ? 0 : 1));
   if (sa != u'\0' && sb != u'\0') {
     if (result == 1 && sa == u'-')
       result = -1;

@@ -21,7 +21,7 @@ Text ValueDigit(const Text& t);
 
 // The comparison of two digit strings.
 enum class Comparison { kLess = -1, kEqual = 0, kGreater = 1 };
-Comparison Compare(const Text& a, const Text& b);
+Comparison Compare(TextView a, TextView b);
 Text CountDigits(const Text& bracketed);
 
 // What a number is, read from its digits (a sign is allowed in front): zero,

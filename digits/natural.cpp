@@ -1,6 +1,10 @@
 #include "digits/natural.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "text/unit_scan.h"
 
 namespace jelk {
 namespace {
@@ -9,14 +13,47 @@ void Trim(Natural& n) {
   while (!n.empty() && n.back() == 0) n.pop_back();
 }
 
+// Writes the digits of run from its last on; false when one is no digit.
+// Eight are read at once, and no digit ends the reading early.
+bool ReadDigitsLastFirst(TextView run, std::uint8_t* to) {
+  using EightBytes = std::uint8_t __attribute__((vector_size(8)));
+  EightUnits eightNotDigits{};
+  std::size_t k = 0;
+  for (; k + 8 <= run.size(); k += 8) {
+    const EightUnits digits = ReadEightUnits(run.data() + run.size() - k - 8) - u'0';
+    eightNotDigits |= static_cast<EightUnits>(digits > 9);
+    const auto bytes = __builtin_convertvector(
+        __builtin_shufflevector(digits, digits, 7, 6, 5, 4, 3, 2, 1, 0), EightBytes);
+    std::memcpy(to + k, &bytes, sizeof bytes);
+  }
+  unsigned notDigits = FirstSetLane(eightNotDigits) < 8 ? 1 : 0;
+  for (; k < run.size(); ++k) {
+    const unsigned digit = static_cast<unsigned>(run[run.size() - 1 - k]) - u'0';
+    notDigits |= static_cast<unsigned>(digit > 9);
+    to[k] = static_cast<std::uint8_t>(digit);
+  }
+  return notDigits == 0;
+}
+
+// Writes n's digits from position high down to low (not included), zeros
+// above n's own; gives the end of what it wrote.
+char16_t* WriteDigits(const Natural& n, std::size_t high, std::size_t low, char16_t* out) {
+  for (std::size_t k = high; k > low && k > n.size(); --k) *out++ = u'0';
+  for (std::size_t k = std::min(high, n.size()); k > low; --k) {
+    *out++ = static_cast<char16_t>(u'0' + n[k - 1]);
+  }
+  return out;
+}
+
 }  // namespace
 
 Natural ReadNatural(TextView digits) {
-  Natural n;
-  n.reserve(digits.size());
+  Natural n(digits.size());
+  std::size_t k = 0;
   for (auto c = digits.rbegin(); c != digits.rend(); ++c) {
-    if (*c >= u'0' && *c <= u'9') n.push_back(static_cast<std::uint8_t>(*c - u'0'));
+    if (*c >= u'0' && *c <= u'9') n[k++] = static_cast<std::uint8_t>(*c - u'0');
   }
+  n.resize(k);
   Trim(n);
   return n;
 }
@@ -24,14 +61,19 @@ Natural ReadNatural(TextView digits) {
 bool ReadDecimalMagnitude(TextView signedMagnitude, DecimalMagnitude& out) {
   if (signedMagnitude.size() < 2 || signedMagnitude[0] != u'+') return false;
   const TextView magnitude = signedMagnitude.substr(1);
-  const std::size_t point = magnitude.find(u'.');
+  const std::size_t point = FindUnit(magnitude, 0, u'.');  // the size when there is none
   if (point == 0 || point + 1 == magnitude.size()) return false;
-  for (std::size_t k = 0; k < magnitude.size(); ++k) {
-    if (k != point && (magnitude[k] < u'0' || magnitude[k] > u'9')) return false;
+  const TextView whole = magnitude.substr(0, point);
+  const TextView fraction = point < magnitude.size() ? magnitude.substr(point + 1) : TextView();
+  Natural digits(whole.size() + fraction.size());
+  if (!ReadDigitsLastFirst(fraction, digits.data()) ||
+      !ReadDigitsLastFirst(whole, digits.data() + fraction.size())) {
+    return false;
   }
-  out.digits = ReadNatural(magnitude);
-  out.whole = point == TextView::npos ? magnitude.size() : point;
-  out.fraction = point == TextView::npos ? 0 : magnitude.size() - point - 1;
+  Trim(digits);
+  out.digits = std::move(digits);
+  out.whole = point;
+  out.fraction = point < magnitude.size() ? magnitude.size() - point - 1 : 0;
   return true;
 }
 
@@ -114,10 +156,12 @@ Natural Product(const Natural& a, const Natural& b) {
 
 void AppendNatural(Text& out, const Natural& n, std::size_t width, std::size_t fraction) {
   width = std::max(width, std::max(n.size(), fraction + 1));
-  out.reserve(out.size() + width + 1);
-  for (std::size_t k = width; k-- > 0;) {
-    if (k + 1 == fraction) out += u'.';
-    out += static_cast<char16_t>(u'0' + (k < n.size() ? n[k] : 0));
+  const std::size_t start = out.size();
+  out.resize(start + width + (fraction > 0 ? 1 : 0));
+  char16_t* at = WriteDigits(n, width, fraction, out.data() + start);
+  if (fraction > 0) {
+    *at++ = u'.';
+    WriteDigits(n, fraction, 0, at);
   }
 }
 

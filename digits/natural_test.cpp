@@ -35,5 +35,32 @@ TEST(Natural, Arithmetic) {
   EXPECT_EQ(Compare(ReadNatural(u"100"), ReadNatural(u"99")), 1);
 }
 
+// Digits are read eight at a time from the end: a number of any length, its
+// point anywhere, reads whole, and a stray character anywhere refuses it.
+TEST(Natural, ReadsDecimalMagnitudesOfEveryLength) {
+  const Text digits = u"1234567890123456789012345";
+  for (std::size_t length = 1; length <= digits.size(); ++length) {
+    for (std::size_t point = 0; point <= length; ++point) {
+      Text number = digits.substr(0, length);
+      if (point < length) number.insert(point, 1, u'.');
+      DecimalMagnitude read;
+      const bool reads = ReadDecimalMagnitude(u"+" + number, read);
+      ASSERT_EQ(reads, point > 0) << ToUtf8(number);
+      if (!reads) continue;
+      EXPECT_EQ(Written(read.digits), digits.substr(0, length));
+      EXPECT_EQ(read.whole, point);
+      EXPECT_EQ(read.fraction, point < length ? length - point : 0);
+      for (std::size_t stray = 0; stray < number.size(); ++stray) {
+        if (number[stray] == u'.') continue;
+        for (const char16_t c : {u'/', u':', u'A', u'\u00B7'}) {
+          Text spoiled = u"+" + number;
+          spoiled[stray + 1] = c;
+          EXPECT_FALSE(ReadDecimalMagnitude(spoiled, read)) << ToUtf8(spoiled);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace jelk

@@ -31,7 +31,7 @@ Text SignedNumber(const Operand& operand) { return operand.sign + operand.digits
 
 bool IsNumberBody(TextView digits) {
   return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char16_t c) {
-    return c == u'.' || SymbolValue(c) >= 0;
+    return c == u'.' || (c >= u'0' && c <= u'9') || SymbolValue(c) >= 0;
   });
 }
 
