@@ -112,8 +112,7 @@ class Approximation {
   // line count.
   Text Evaluate(const Text& equation) {
     Evaluation e = EvaluateExpression(equation, base_, places_, show_place_, show_tally_,
-                                      show_trail_, budget_);
-    for (const Text& line : e.lines) out_.Write(line);
+                                      show_trail_, budget_, &out_);
     count_ += e.count;
     return std::move(e.value);
   }

@@ -1,6 +1,5 @@
 #include "division/expression_evaluation.h"
 
-#include <iterator>
 #include <utility>
 
 #include "division/result_forming.h"
@@ -12,23 +11,24 @@ namespace {
 // The evaluation's part of the evaluation loop: its lines are built only when
 // they are shown and counted either way, only sums, differences and products
 // are run, and every value keeps the given places, the last filled up to them.
+// One line is held back, so that the last can lose its "=".
 class Evaluator : public GroupWork {
  public:
   Evaluator(const Text& base, long long places, bool showPlace, bool showTally, bool write,
-            WorkBudget* budget)
+            WorkBudget* budget, LineSink& out)
       : base_(base),
         places_(places),
         show_(write && showPlace),
         showTally_(write && showTally),
         write_(write),
-        budget_(budget) {}
+        budget_(budget),
+        out_(out) {}
 
-  void Write(Text line) override {
-    Spend(budget_, 1 + line.size());
-    if (write_) lines_.push_back(std::move(line));
-  }
+  void Write(Text line) override { Put(line); }
   void WriteSide(const Text& side) override {
-    Write(side + u"=");
+    side_.assign(side);
+    side_ += u'=';
+    Put(side_);
     ++count_;
   }
   void WriteHeading(char16_t /*operation*/) override {
@@ -44,10 +44,7 @@ class Evaluator : public GroupWork {
     }
     StepResult step = RunOperationStep(operation.normalised, base_, show_, showTally_, budget_);
     value = std::move(step.value);
-    if (write_) {
-      lines_.insert(lines_.end(), std::make_move_iterator(step.lines.begin()),
-                    std::make_move_iterator(step.lines.end()));
-    }
+    for (const Text& line : step.lines) Hold(line);  // spent by the step
     return true;
   }
   bool Form(const Text& value, bool last, Text& formed) override {
@@ -57,22 +54,37 @@ class Evaluator : public GroupWork {
   Text ValueLine(const Text& formed) const override { return formed; }
 
   // The last line written shows the expression side without its "=".
-  std::vector<Text> TakeLines() {
-    if (!lines_.empty() && !lines_.back().empty() && lines_.back().back() == u'=') {
-      lines_.back().pop_back();
-    }
-    return std::move(lines_);
+  void Finish() {
+    if (!holding_) return;
+    if (!held_.empty() && held_.back() == u'=') held_.pop_back();
+    out_.Write(held_);
+    holding_ = false;
   }
   long long count() const { return count_; }
 
  private:
+  void Put(TextView line) {
+    Spend(budget_, 1 + line.size());
+    Hold(line);
+  }
+  // Writes the line held back and holds this one instead.
+  void Hold(TextView line) {
+    if (!write_) return;
+    if (holding_) out_.Write(held_);
+    held_.assign(line);
+    holding_ = true;
+  }
+
   const Text& base_;
   long long places_;
   bool show_;
   bool showTally_;
   bool write_;
   WorkBudget* budget_;
-  std::vector<Text> lines_;
+  LineSink& out_;
+  Text held_;
+  bool holding_ = false;
+  Text side_;  // the side being written, its storage reused
   long long count_ = 0;
 };
 
@@ -80,16 +92,19 @@ class Evaluator : public GroupWork {
 
 Evaluation EvaluateExpression(const Text& equation, const Text& base, long long places,
                               bool showPlaceCalculation, bool showTallyCalculation, bool writeLines,
-                              WorkBudget* budget) {
+                              WorkBudget* budget, LineSink* sink) {
   if (places < 0) places = 0;
   const std::size_t equals = equation.find(u'=');
   const Text unknown = equation.substr(0, equals);
   Text r = equals == Text::npos ? Text() : equation.substr(equals + 1);
-  Evaluator evaluator(base, places, showPlaceCalculation, showTallyCalculation, writeLines, budget);
+  LineList lines;
+  Evaluator evaluator(base, places, showPlaceCalculation, showTallyCalculation, writeLines, budget,
+                      sink != nullptr ? *sink : lines);
   evaluator.Write(unknown + u"=");
   evaluator.Write(r + u"=");
   EvaluateGroups(r, evaluator);
-  return Evaluation{r, evaluator.TakeLines(), evaluator.count()};
+  evaluator.Finish();
+  return Evaluation{r, std::move(lines.lines), evaluator.count()};
 }
 
 }  // namespace jelk

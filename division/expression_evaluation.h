@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "text/line_sink.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -12,6 +13,7 @@ namespace jelk {
 // with three places gives +(38.000), its lines, and the count of its
 // reduction and sign lines. With writeLines false no line is built (the steps
 // are then run with both show flags off); the count is the same either way.
+// With a sink the lines go there as they are written, and none is kept.
 struct Evaluation {
   Text value;  // a signed bracketed number, such as +(38.000)
   std::vector<Text> lines;
@@ -19,6 +21,6 @@ struct Evaluation {
 };
 Evaluation EvaluateExpression(const Text& equation, const Text& base, long long places,
                               bool showPlaceCalculation, bool showTallyCalculation, bool writeLines,
-                              WorkBudget* budget = nullptr);
+                              WorkBudget* budget = nullptr, LineSink* sink = nullptr);
 
 }  // namespace jelk
