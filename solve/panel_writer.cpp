@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "text/display_form.h"
+#include "text/unit_scan.h"
 
 namespace jelk {
 namespace {
@@ -60,6 +61,24 @@ void ShowLine(TextView line, Text& shown) {
   }
 }
 
+// Whether line shows as the previous raw line, which is line with one more
+// "+" (the evaluation writes "+(" after "++(" and "-(" after "-+(" when it
+// merges signs). Of the display form only its first scan removes a "+", and it
+// reads the characters in order, each after those before it and its first
+// three apart: when it leaves the same text from both lines up to two
+// characters past the "+", the rest, the same in both, goes the same way.
+bool ShowsAsPrevious(TextView previous, TextView line) {
+  if (line.empty() || previous.size() != line.size() + 1 || !IsOneOf(line.front(), u"+-(") ||
+      line.starts_with(kEveryNumberBut) || previous.starts_with(kEveryNumberBut)) {
+    return false;
+  }
+  const std::size_t k = FirstDifference(previous, line);
+  return k >= 1 && k + 3 <= previous.size() && previous[k] == u'+' &&
+         SameUnits(previous.substr(k + 1), line.substr(k)) &&
+         DropOptionalPlus(Text(previous.substr(0, k + 3))) ==
+             DropOptionalPlus(Text(line.substr(0, k + 2)));
+}
+
 // A line in UTF-8 without its last character: the bytes that continue a
 // character (10xxxxxx) go with the one that begins it.
 std::string_view WithoutLastCharacter(std::string_view line) {
@@ -76,6 +95,10 @@ void PanelWriter::Write(TextView raw) {
     return;
   }
   read_ += raw.size();
+  // Such a line would be merged with the previous one as a repeat.
+  const bool repeat = ShowsAsPrevious(previousRaw_, raw);
+  previousRaw_.assign(raw);
+  if (repeat) return;
   ShowLine(raw, shownUnits_);
   incoming_.clear();
   AppendUtf8(incoming_, shownUnits_);
@@ -84,6 +107,7 @@ void PanelWriter::Write(TextView raw) {
 
 void PanelWriter::WriteShown(std::string_view shown, std::size_t rawLength) {
   read_ += rawLength;
+  previousRaw_.clear();
   incoming_.assign(shown);
   Take();
 }

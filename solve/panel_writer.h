@@ -40,6 +40,7 @@ class PanelWriter final : public LineSink {
 
   const bool keepOptionalSigns_;
   std::uint64_t read_ = 0;
+  Text previousRaw_;  // the last line, when it came raw; empty otherwise
   Text shownUnits_;       // a raw line's display form, before it is taken
   std::string incoming_;  // the line being taken, in display form, in UTF-8
   std::string previous_;  // the last line taken; not yet in the text while pending_

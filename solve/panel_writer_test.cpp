@@ -107,6 +107,43 @@ TEST(PanelWriter, SignedNumbersAsTheDisplayFormShowsThem) {
   }
 }
 
+// The evaluation merges "++(" into "+(" and "-+(" into "-(", and the panel
+// skips the display form of a line that only lacks a "+" of the line before
+// when it must show the same. Whether it does or not, two such lines must come
+// out as the display forms of each, merged by the panel's rules.
+TEST(PanelWriter, ALineWithOnePlusLessShowsAsItsDisplayFormSays) {
+  std::mt19937 random(27);
+  const TextView characters = u"++++--((()))·:=x0123456789.";
+  std::vector<std::pair<Text, Text>> pairs = {
+      {u"+(+(+(++(0.1000)++(0))·+(7))-+(1))=", u"+(+(+(+(0.1000)++(0))·+(7))-+(1))="},
+      {u"+(++(0.7000)-+(1))=", u"+(+(0.7000)-+(1))="},
+      {u"++(0.4000)=", u"+(0.4000)="},
+      {u"+-+(0.3000)=", u"+-(0.3000)="},
+      {u"++(+5)", u"+(+5)"},
+  };
+  for (int round = 0; round < 20000; ++round) {
+    Text line;
+    for (std::size_t k = 3 + random() % 12; k > 0; --k)
+      line += characters[random() % characters.size()];
+    Text previous = line;
+    previous.insert(random() % (line.size() + 1), 1, u'+');
+    pairs.emplace_back(std::move(previous), std::move(line));
+  }
+  for (const auto& [previous, line] : pairs) {
+    const Text shownPrevious = Shown({previous}, false).front();
+    const Text shownLine = Shown({line}, false).front();
+    std::vector<Text> expected = {shownPrevious, shownLine};
+    if (shownPrevious == shownLine) {
+      expected = {shownLine};
+    } else if (shownPrevious.size() > 1 &&
+               shownPrevious.substr(0, shownPrevious.size() - 1) == shownLine) {
+      expected = {shownLine};
+    }
+    ASSERT_EQ(Shown({previous, line}, false), expected)
+        << ToUtf8(previous) << " then " << ToUtf8(line);
+  }
+}
+
 // A sink that takes every line raw, so that the panel rewrites each one.
 class RawOnly final : public LineSink {
  public:
