@@ -1,6 +1,9 @@
 #include "steps/place_rows.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
+#include <vector>
 
 #include "digits/digit_string.h"
 #include "text/display_form.h"
@@ -214,10 +217,56 @@ void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm) 
   out = std::move(line.text);
 }
 
+namespace {
+
+// The shown terms of a line, the bulk of a long step's output: their sizes are
+// added up first, so that the line grows once and each term is a sign and one
+// copy of its body.
+std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
+                                PlaceRows::Id skip, PlaceRows::Id special,
+                                const FormedText& specialBody) {
+  struct Term {
+    char sign;  // '\0' for none
+    const FormedText* body;
+  };
+  std::vector<Term> terms;
+  std::deque<FormedText> made;  // the bodies of rows that hold none in this form
+  std::size_t size = line.shown.size();
+  for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
+    if (id == skip) continue;
+    const PlaceRow& row = rows.At(id);
+    const FormedText* body = &specialBody;
+    if (id != special) {
+      body = row.body.rawLength > 0 && row.body.form == line.form
+                 ? &row.body
+                 : &made.emplace_back(RowBody(row, line.form));
+    }
+    const char shownSign = signedTerms ? static_cast<char>(row.sign) : '+';
+    const bool first = terms.empty();
+    const char sign = !first || shownSign == '-' ? shownSign : '\0';
+    line.rawLength += (first ? 1 : 2) + body->rawLength;
+    size += (sign != '\0' ? 1 : 0) + body->shown.size();
+    terms.push_back(Term{sign, body});
+  }
+  std::size_t at = line.shown.size();
+  line.shown.resize(size);
+  for (const Term& term : terms) {
+    if (term.sign != '\0') line.shown[at++] = term.sign;
+    std::memcpy(line.shown.data() + at, term.body->shown.data(), term.body->shown.size());
+    at += term.body->shown.size();
+  }
+  return terms.size();
+}
+
+}  // namespace
+
 std::size_t AppendRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
                            PlaceRows::Id skip, PlaceRows::Id special, TextView body) {
   const FormedText specialBody =
       special == PlaceRows::kNone ? FormedText() : MakeBodyText(body, line.form);
+  if (line.form == LineForm::kShown) {
+    return AppendShownRowTerms(line, rows, signedTerms, skip, special, specialBody);
+  }
   std::size_t written = 0;
   for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
     if (id == skip) continue;
