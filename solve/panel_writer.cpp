@@ -99,10 +99,22 @@ void PanelWriter::Write(TextView raw) {
   const bool repeat = ShowsAsPrevious(previousRaw_, raw);
   previousRaw_.assign(raw);
   if (repeat) return;
+  ShowInUtf8(raw);
+  Take();
+}
+
+void PanelWriter::ShowInUtf8(TextView raw) {
+  const bool short_ = raw.size() <= kRememberedLength;
+  if (short_) {
+    if (const auto found = remembered_.find(raw); found != remembered_.end()) {
+      incoming_.assign(found->second);
+      return;
+    }
+  }
   ShowLine(raw, shownUnits_);
   incoming_.clear();
   AppendUtf8(incoming_, shownUnits_);
-  Take();
+  if (short_ && remembered_.size() < kRememberedLines) remembered_.emplace(raw, incoming_);
 }
 
 void PanelWriter::WriteShown(std::string_view shown, std::size_t rawLength) {

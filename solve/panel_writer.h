@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "text/line_sink.h"
@@ -35,12 +37,25 @@ class PanelWriter final : public LineSink {
   Utf8Blocks Finish() &&;
 
  private:
+  // Sets incoming_ to the line shown, in UTF-8.
+  void ShowInUtf8(TextView raw);
   void Take();
   void Emit(std::string_view line);
 
+  // The display forms of short lines are kept: a step's tally lines come back
+  // for every pair of digits. Bounded, so that a long solve's memory is not
+  // spent on them.
+  static constexpr std::size_t kRememberedLength = 160;
+  static constexpr std::size_t kRememberedLines = 1024;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(TextView text) const { return std::hash<TextView>{}(text); }
+  };
+  std::unordered_map<Text, std::string, TextHash, std::equal_to<>> remembered_;
+
   const bool keepOptionalSigns_;
   std::uint64_t read_ = 0;
-  Text previousRaw_;  // the last line, when it came raw; empty otherwise
+  Text previousRaw_;      // the last line, when it came raw; empty otherwise
   Text shownUnits_;       // a raw line's display form, before it is taken
   std::string incoming_;  // the line being taken, in display form, in UTF-8
   std::string previous_;  // the last line taken; not yet in the text while pending_

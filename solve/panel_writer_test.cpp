@@ -144,6 +144,21 @@ TEST(PanelWriter, ALineWithOnePlusLessShowsAsItsDisplayFormSays) {
   }
 }
 
+// The panel keeps the display forms of short lines, a bounded number of them:
+// a line met again, before and after the bound is reached, shows as at first.
+TEST(PanelWriter, LinesMetAgainShowAsAtFirst) {
+  std::vector<Text> raw;
+  std::vector<Text> expected;
+  for (int k = 0; k < 3000; ++k) {
+    const Text term = u"+(" + DecimalText(k % 1500) + u")";
+    for (const Text& line : {u"+(+(I)++" + term + u")=", u"+(" + term + u"·+(II))"}) {
+      raw.push_back(line);
+      expected.push_back(Shown({line}, false).front());
+    }
+  }
+  EXPECT_EQ(Shown(raw, false), expected);
+}
+
 // A sink that takes every line raw, so that the panel rewrites each one.
 class RawOnly final : public LineSink {
  public:
