@@ -13,10 +13,11 @@ void Trim(Natural& n) {
   while (!n.empty() && n.back() == 0) n.pop_back();
 }
 
+using EightBytes = std::uint8_t __attribute__((vector_size(8)));
+
 // Writes the digits of run from its last on; false when one is no digit.
 // Eight are read at once, and no digit ends the reading early.
 bool ReadDigitsLastFirst(TextView run, std::uint8_t* to) {
-  using EightBytes = std::uint8_t __attribute__((vector_size(8)));
   EightUnits eightNotDigits{};
   std::size_t k = 0;
   for (; k + 8 <= run.size(); k += 8) {
@@ -39,9 +40,18 @@ bool ReadDigitsLastFirst(TextView run, std::uint8_t* to) {
 // above n's own; gives the end of what it wrote.
 char16_t* WriteDigits(const Natural& n, std::size_t high, std::size_t low, char16_t* out) {
   for (std::size_t k = high; k > low && k > n.size(); --k) *out++ = u'0';
-  for (std::size_t k = std::min(high, n.size()); k > low; --k) {
-    *out++ = static_cast<char16_t>(u'0' + n[k - 1]);
+  std::size_t k = std::min(high, n.size());
+  for (; k >= low + 8; k -= 8) {
+    EightBytes digits;
+    std::memcpy(&digits, n.data() + k - 8, sizeof digits);
+    const EightUnits symbols =
+        __builtin_convertvector(__builtin_shufflevector(digits, digits, 7, 6, 5, 4, 3, 2, 1, 0),
+                                EightUnits) +
+        u'0';
+    std::memcpy(out, &symbols, sizeof symbols);
+    out += 8;
   }
+  for (; k > low; --k) *out++ = static_cast<char16_t>(u'0' + n[k - 1]);
   return out;
 }
 
@@ -95,8 +105,14 @@ Natural Sum(const Natural& a, const Natural& b) {
   const Natural& shorter = a.size() >= b.size() ? b : a;
   Natural out(longer.size() + 1, 0);
   int carry = 0;
-  for (std::size_t k = 0; k < longer.size(); ++k) {
-    const int digit = longer[k] + (k < shorter.size() ? shorter[k] : 0) + carry;
+  std::size_t k = 0;
+  for (; k < shorter.size(); ++k) {
+    const int digit = longer[k] + shorter[k] + carry;
+    carry = digit >= 10;
+    out[k] = static_cast<std::uint8_t>(digit - 10 * carry);
+  }
+  for (; k < longer.size(); ++k) {
+    const int digit = longer[k] + carry;
     carry = digit >= 10;
     out[k] = static_cast<std::uint8_t>(digit - 10 * carry);
   }
@@ -108,8 +124,14 @@ Natural Sum(const Natural& a, const Natural& b) {
 Natural Difference(const Natural& a, const Natural& b) {
   Natural out(a.size(), 0);
   int borrow = 0;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    const int digit = a[k] - (k < b.size() ? b[k] : 0) - borrow;
+  std::size_t k = 0;
+  for (; k < std::min(a.size(), b.size()); ++k) {
+    const int digit = a[k] - b[k] - borrow;
+    borrow = digit < 0;
+    out[k] = static_cast<std::uint8_t>(digit + 10 * borrow);
+  }
+  for (; k < a.size(); ++k) {
+    const int digit = a[k] - borrow;
     borrow = digit < 0;
     out[k] = static_cast<std::uint8_t>(digit + 10 * borrow);
   }
@@ -129,8 +151,27 @@ std::vector<std::uint64_t> Limbs(const Natural& n) {
 
 }  // namespace
 
+namespace {
+
+// A number times one of at most four digits, as a long multiplication's row.
+Natural ProductByLimb(const Natural& a, std::uint64_t limb) {
+  Natural out(a.size() + 4, 0);
+  std::uint64_t carry = 0;
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    carry += (k < a.size() ? a[k] : 0) * limb;
+    out[k] = static_cast<std::uint8_t>(carry % 10);
+    carry /= 10;
+  }
+  Trim(out);
+  return out;
+}
+
+}  // namespace
+
 Natural Product(const Natural& a, const Natural& b) {
   if (a.empty() || b.empty()) return {};
+  if (b.size() <= 4) return ProductByLimb(a, Limbs(b)[0]);
+  if (a.size() <= 4) return ProductByLimb(b, Limbs(a)[0]);
   // Schoolbook on limbs of four digits, a sixteenth of the digit products;
   // the column sums are carried once at the end: a column holds at most
   // 9999² · min(|a|, |b|) / 4, far inside 64 bits.

@@ -29,6 +29,11 @@ TEST(Natural, Arithmetic) {
   EXPECT_TRUE(Difference(a, a).empty());
   EXPECT_EQ(Written(Product(a, a)), u"9999999999999999999800000000000000000001");
   EXPECT_TRUE(Product(a, Natural()).empty());
+  // A factor of up to four digits takes a row of its own.
+  EXPECT_EQ(Written(Product(a, ReadNatural(u"9999"))), u"999899999999999999990001");
+  EXPECT_EQ(Written(Product(ReadNatural(u"7"), a)), u"699999999999999999993");
+  EXPECT_EQ(Written(Product(ReadNatural(u"12"), ReadNatural(u"10"))), u"120");
+  EXPECT_EQ(Written(Difference(Sum(a, one), a)), u"1");
   EXPECT_EQ(Compare(a, Sum(a, one)), -1);
   EXPECT_EQ(Compare(ReadNatural(u"57"), ReadNatural(u"75")), -1);
   EXPECT_EQ(Compare(ReadNatural(u"75"), ReadNatural(u"075")), 0);
