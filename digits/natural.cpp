@@ -21,7 +21,7 @@ bool ReadDigitsLastFirst(TextView run, std::uint8_t* to) {
   EightUnits eightNotDigits{};
   std::size_t k = 0;
   for (; k + 8 <= run.size(); k += 8) {
-    const EightUnits digits = ReadEightUnits(run.data() + run.size() - k - 8) - u'0';
+    const EightUnits digits = ReadEightUnits(run.data() + run.size() - k - 8) - EightOf(u'0');
     eightNotDigits |= static_cast<EightUnits>(digits > 9);
     const auto bytes = __builtin_convertvector(
         __builtin_shufflevector(digits, digits, 7, 6, 5, 4, 3, 2, 1, 0), EightBytes);
@@ -47,7 +47,7 @@ char16_t* WriteDigits(const Natural& n, std::size_t high, std::size_t low, char1
     const EightUnits symbols =
         __builtin_convertvector(__builtin_shufflevector(digits, digits, 7, 6, 5, 4, 3, 2, 1, 0),
                                 EightUnits) +
-        u'0';
+        EightOf(u'0');
     std::memcpy(out, &symbols, sizeof symbols);
     out += 8;
   }

@@ -15,6 +15,10 @@ namespace jelk {
 
 using EightUnits = std::uint16_t __attribute__((vector_size(16)));
 
+// Eight units of c. (Clang 14, emscripten's in Debian 12, crashes on a
+// vector and a char16_t in one operation: the unit goes in as a number.)
+inline EightUnits EightOf(char16_t c) { return EightUnits{} + static_cast<std::uint16_t>(c); }
+
 inline EightUnits ReadEightUnits(const char16_t* from) {
   EightUnits eight;
   std::memcpy(&eight, from, sizeof eight);
@@ -43,8 +47,8 @@ inline bool AllAscii(EightUnits eight) { return !AnySet(eight >= 0x80); }
 // The index of the first unit of t from `from` on that is a or b, or t's
 // size.
 inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t b) {
-  const EightUnits as = EightUnits{} + a;
-  const EightUnits bs = EightUnits{} + b;
+  const EightUnits as = EightOf(a);
+  const EightUnits bs = EightOf(b);
   std::size_t i = from;
   for (; i + 8 <= t.size(); i += 8) {
     const EightUnits eight = ReadEightUnits(t.data() + i);
