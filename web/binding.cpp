@@ -9,6 +9,7 @@
 
 #include "options/option_table.h"
 #include "solve/solve_command.h"
+#include "text/utf8_blocks.h"
 
 namespace jelk {
 namespace {
@@ -50,6 +51,21 @@ val JsString(const val& decoder, std::string_view utf8) {
   return decoder.call<val>("decode", val(emscripten::typed_memory_view(utf8.size(), bytes)));
 }
 
+// The panel's text: its lines joined by line breaks. The blocks become
+// JavaScript strings one by one, so that the module never holds the text
+// twice. The last line break is left out of the last block as it is decoded:
+// cutting it off the joined string would copy the whole text once more.
+val PanelText(const Utf8Blocks& panel) {
+  std::vector<std::string_view> blocks = panel.Views();
+  if (!blocks.empty()) blocks.back().remove_suffix(1);
+  val text = val("");
+  const val decoder = val::global("TextDecoder").new_();
+  for (const std::string_view block : blocks) {
+    text = text.call<val>("concat", JsString(decoder, block));
+  }
+  return text;
+}
+
 // The options by jelk-cli's names; an unknown name throws an Error.
 SolveOptions ReadOptions(const val& given) {
   SolveOptions options;
@@ -72,15 +88,7 @@ val Solve(const std::string& equation, const val& options) {
   val result = val::object();
   result.set("kind", std::string(KindName(outcome.kind)));
   if (outcome.kind == SolveOutcome::Kind::kLines) {
-    // The panel's text: its lines joined by line breaks. The blocks become
-    // JavaScript strings one by one, so that the module never holds the
-    // text twice.
-    val text = val("");
-    const val decoder = val::global("TextDecoder").new_();
-    for (const std::string_view block : outcome.panel.Views()) {
-      text = text.call<val>("concat", JsString(decoder, block));
-    }
-    result.set("text", text.call<val>("slice", 0, -1));
+    result.set("text", PanelText(outcome.panel));
   } else {
     result.set("message", ToUtf8(outcome.message));
   }
