@@ -1,7 +1,8 @@
-// The page's module under Node: how long solve takes on one equation with
-// the default options, as the page's worker calls it and hands the outcome
-// on (serialized as postMessage serializes it, the text in one piece). The
-// first call is in a fresh module, whose code is still compiled function by
+// The page's module under Node: how long a solve of one equation with the
+// default options takes as the page gets it: the worker's solveToBytes (the
+// panel's text copied out of the module as UTF-8, whose buffer then moves to
+// the page without a copy) and the page's decoding of that text. The first
+// call is in a fresh module, whose code is still compiled function by
 // function as it is first called; the later calls run on code compiled for
 // speed. Prints, tab separated: the first call's wall and CPU seconds, the
 // median wall and CPU seconds of the later calls, the module's memory after
@@ -14,7 +15,6 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const v8 = require('node:v8');
 
 // Wall and CPU seconds of body().
 function Timed(body) {
@@ -41,12 +41,10 @@ async function Main() {
   const jelk = await require(path.resolve(modulePath))({
     wasmBinary: fs.readFileSync(path.join(path.dirname(modulePath), 'jelk_module.wasm')),
   });
-  // What the worker does for a request: the solve, and its outcome serialized
-  // for the page.
+  const decoder = new TextDecoder();
   const solve = () => {
-    const outcome = jelk.solve(equation, {});
-    v8.serialize(outcome);
-    return outcome;
+    const outcome = jelk.solveToBytes(equation, {});
+    return { ...outcome, text: outcome.bytes && decoder.decode(outcome.bytes) };
   };
   const first = Timed(solve);
   if (first.value.kind !== 'lines') throw new Error(`${equation}: ${first.value.message}`);

@@ -3,7 +3,7 @@
 // script. The page sends the module's code compiled ({code}, or {failure}
 // with why it has none); the message {table} is answered with the options
 // table for the page's options area, and each message {equation, options}
-// with the outcome of solve (binding.cpp).
+// with the outcome of solveToBytes (binding.cpp).
 
 // The module instantiated from its compiled code.
 function Instantiate(code) {
@@ -65,7 +65,13 @@ onmessage = async (event) => {
   clearTimeout(warming);
   try {
     const jelk = await jelkModule;
-    postMessage(table ? { table: jelk.optionTable() } : jelk.solve(equation, options));
+    if (table) {
+      postMessage({ table: jelk.optionTable() });
+    } else {
+      // The panel's text goes as UTF-8 whose buffer moves to the page.
+      const outcome = jelk.solveToBytes(equation, options);
+      postMessage(outcome, outcome.bytes ? [outcome.bytes.buffer] : []);
+    }
     WarmWhenIdle(jelk);
   } catch (error) {
     // Only a solve tells of a failure, so that a new worker's asking for the
