@@ -16,36 +16,12 @@
 // bench/page_load.js.
 'use strict';
 
-const fs = require('node:fs');
 const { LaunchChromium, Serve } = require('../web/tests/chromium.js');
+const { CpuTime, WorkerThreads } = require('./renderer_threads.js');
 
 // How long the page is open before the first solve "after a while".
 const kWhile = 2000;
 const kLaterSolves = 5;
-
-// The threads of Chromium's renderer processes that run a dedicated worker,
-// as "pid/tid".
-function WorkerThreads() {
-  const threads = [];
-  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    try {
-      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
-      for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
-        const name = fs.readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8');
-        if (name.startsWith('DedicatedWorker')) threads.push(`${pid}/${tid}`);
-      }
-    } catch {
-      // A process that ended while being read.
-    }
-  }
-  return threads;
-}
-
-// Milliseconds the thread has run.
-function CpuTime(thread) {
-  const [pid, tid] = thread.split('/');
-  return Number(fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]) / 1e6;
-}
 
 // In the page: a worker of its own, given the module's code, and
 // window.solveOnce(equation), which gives the milliseconds of one solve.
