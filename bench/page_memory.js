@@ -11,8 +11,10 @@
 // bench/page_load.js; Linux only (it reads /proc and resets the peak there).
 'use strict';
 
-const { LaunchChromium, Serve } = require('../web/tests/chromium.js');
-const { Memory, Renderers, StartPeak, WorkerThreads } = require('./renderer_threads.js');
+const { WithChromium } = require('../web/tests/chromium.js');
+const bench = require('./chromium_bench.js');
+
+const { Memory, Renderers, StartPeak, WorkerThreads } = bench;
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 500));
 
@@ -31,11 +33,8 @@ async function StartWorker() {
 }
 
 // One round: gives the worker's memory idle and at its peak, in MB.
-async function MeasureOnce(browser, address, equation) {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await context.newPage();
-    await page.goto(`${address}veiledning.html`);
+function MeasureOnce(browser, address, equation) {
+  return bench.InFreshContext(browser, address, async (page) => {
     await settle();
     const before = Object.fromEntries(Renderers().map((pid) => [pid, Memory(pid).now]));
     await page.evaluate(StartWorker);
@@ -45,32 +44,15 @@ async function MeasureOnce(browser, address, equation) {
     StartPeak(pid);
     await page.evaluate((given) => window.solveUnread(given), equation);
     return [idle - before[pid], Memory(pid).peak - before[pid]];
-  } finally {
-    await context.close();
-  }
+  });
 }
 
-function Median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
-async function Main() {
+bench.Run(async () => {
   const [equation, roundsText] = process.argv.slice(2);
   const rounds = Number(roundsText || 3);
-  const { server, address } = await Serve();
-  const browser = await LaunchChromium();
-  try {
+  await WithChromium(async ({ browser, address }) => {
     const rows = [];
     for (let k = 0; k < rounds; k++) rows.push(await MeasureOnce(browser, address, equation));
-    console.log([0, 1].map((column) => Median(rows.map((row) => row[column])).toFixed(1)).join('\t'));
-  } finally {
-    await browser.close();
-    server.kill();
-  }
-}
-
-Main().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
+    console.log(bench.ColumnMedians(rows).map((megabytes) => megabytes.toFixed(1)).join('\t'));
+  });
 });

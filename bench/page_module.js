@@ -16,8 +16,10 @@
 // bench/page_load.js.
 'use strict';
 
-const { LaunchChromium, Serve } = require('../web/tests/chromium.js');
-const { CpuTime, WorkerThreads } = require('./renderer_threads.js');
+const { WithChromium } = require('../web/tests/chromium.js');
+const bench = require('./chromium_bench.js');
+
+const { CpuTime, WorkerThreads } = bench;
 
 // How long the page is open before the first solve "after a while".
 const kWhile = 2000;
@@ -45,11 +47,8 @@ async function StartWorker() {
 
 // Solves the equation so many times in a fresh context, after waiting so
 // long; gives each solve's [wall, worker CPU] in milliseconds.
-async function TimeSolves(browser, address, equation, wait, solves) {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await context.newPage();
-    await page.goto(`${address}veiledning.html`);
+function TimeSolves(browser, address, equation, wait, solves) {
+  return bench.InFreshContext(browser, address, async (page) => {
     const before = new Set(WorkerThreads());
     await page.evaluate(StartWorker);
     const thread = WorkerThreads().find((found) => !before.has(found));
@@ -61,42 +60,23 @@ async function TimeSolves(browser, address, equation, wait, solves) {
       times.push([wall, CpuTime(thread) - cpu]);
     }
     return times;
-  } finally {
-    await context.close();
-  }
+  });
 }
 
-function Median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
-async function Main() {
+bench.Run(async () => {
   const [equation, roundsText] = process.argv.slice(2);
   const rounds = Number(roundsText || 5);
-  const { server, address } = await Serve();
-  const browser = await LaunchChromium();
-  try {
+  await WithChromium(async ({ browser, address }) => {
     const first = [];
     const warmed = [];
     const later = [];
     for (let k = 0; k < rounds; k++) {
       const times = await TimeSolves(browser, address, equation, 0, 1 + kLaterSolves);
       first.push(times[0]);
-      later.push([0, 1].map((column) => Median(times.slice(1).map((time) => time[column]))));
+      later.push(bench.ColumnMedians(times.slice(1)));
       warmed.push((await TimeSolves(browser, address, equation, kWhile, 1))[0]);
     }
-    const medians = [first, warmed, later].flatMap((rows) =>
-      [0, 1].map((column) => Median(rows.map((row) => row[column])) / 1000),
-    );
-    console.log(medians.join('\t'));
-  } finally {
-    await browser.close();
-    server.kill();
-  }
-}
-
-Main().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
+    const medians = [first, warmed, later].flatMap(bench.ColumnMedians);
+    console.log(medians.map((milliseconds) => milliseconds / 1000).join('\t'));
+  });
 });

@@ -1,6 +1,7 @@
-// Chromium's renderer processes on Linux, read from /proc: the threads that
-// run a dedicated worker, their CPU time, and a process's resident memory
-// with its peak, for bench/page_module.js and bench/page_memory.js.
+// What bench/page_module.js and bench/page_memory.js share: a round in a
+// fresh browser context, medians, and Chromium's renderer processes on Linux
+// read from /proc (the threads that run a dedicated worker, their CPU time, a
+// process's resident memory with its peak).
 'use strict';
 
 const fs = require('node:fs');
@@ -51,4 +52,45 @@ function StartPeak(pid) {
   fs.writeFileSync(`/proc/${pid}/clear_refs`, '5');
 }
 
-module.exports = { CpuTime, Memory, Renderers, StartPeak, WorkerThreads };
+// Runs body(page) on the page's guide in a fresh browser context (an empty
+// cache, no worker yet), and closes the context whatever happens.
+async function InFreshContext(browser, address, body) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${address}veiledning.html`);
+    return await body(page);
+  } finally {
+    await context.close();
+  }
+}
+
+function Median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// The median of each column of the rows.
+function ColumnMedians(rows) {
+  return rows[0].map((_, column) => Median(rows.map((row) => row[column])));
+}
+
+// Runs Main() and reports its failure by the exit status.
+function Run(Main) {
+  Main().catch((error) => {
+    console.error(error);
+    process.exitCode = 1;
+  });
+}
+
+module.exports = {
+  ColumnMedians,
+  CpuTime,
+  InFreshContext,
+  Median,
+  Memory,
+  Renderers,
+  Run,
+  StartPeak,
+  WorkerThreads,
+};
