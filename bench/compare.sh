@@ -106,16 +106,28 @@ compare "x=999999999999·999999999999, both show flags (vs cat)" "<= 3" cat -- \
 compare "x=1:7, 200 places with the trail (vs cat)" "<= 3" cat -- "${hidden[@]}" "${seven[@]}" \
   --show-approximation 1 x=1:7
 
-# The page's module under Node against the native jelk-cli, the 8-digit
-# worked product with the default options (about 640 KB of lines): the first
-# solve of a fresh module, as a page's first, and the later ones. Each run of
-# bench/module_time.js gives one first solve and the median of five later.
+# The page's module against the native jelk-cli on the 8-digit worked product
+# with the default options (about 640 KB of lines), like with like: the
+# module's times leave out its start (instantiation), so the native times
+# leave out the start of a process. Native first solve: a jelk-cli process
+# for the product less one for x+3=5 (the same start, a solve of almost
+# nothing). Native later solves: one jelk-cli process solving the product 21
+# times from its standard input less one solving it once, by 20. Each run of
+# bench/module_time.js gives one first solve of a fresh module, as a page's
+# first, and the median of five later.
 eight='x=12345678·87654321'
-native="$(median native "$cli" "$eight")"
+printf '%s\n' "$eight" > "$work/one.txt"
+for k in $(seq 21); do printf '%s\n' "$eight"; done > "$work/many.txt"
+whole="$(median whole "$cli" "$eight")"
+start="$(median start "$cli" 'x+3=5')"
+one="$(median one sh -c 'exec "$0" - < "$1"' "$cli" "$work/one.txt")"
+many="$(median many sh -c 'exec "$0" - < "$1"' "$cli" "$work/many.txt")"
+native_first="$(paste <(echo "$whole") <(echo "$start") | awk -F'\t' '{ printf "%s\t%s", $1 - $3, $2 - $4 }')"
+native_later="$(paste <(echo "$many") <(echo "$one") | awk -F'\t' '{ printf "%s\t%s", ($1 - $3) / 20, ($2 - $4) / 20 }')"
 for k in $(seq "$runs"); do
   node bench/module_time.js "$web/web/module/jelk_module.js" "$eight" 5
 done > "$work/module.tsv"
-awk -F'\t' -v native="$native" -v eight="$eight" '
+awk -F'\t' -v first="$native_first" -v later="$native_later" -v eight="$eight" '
   function median(column,   sorted, n, k, j, t) {
     n = 0
     for (k = 1; k <= NR; k++) sorted[++n] = values[k, column]
@@ -126,19 +138,23 @@ awk -F'\t' -v native="$native" -v eight="$eight" '
   }
   { for (k = 1; k <= NF; k++) values[NR, k] = $k }
   END {
-    printf "%s, under Node: first solve (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(1),
-      median(2), native
-    printf "%s, under Node: later solves (vs native)\t%s\t%s\t%s\t<= 1.5\n", eight, median(3),
-      median(4), native
+    printf "%s, under Node: first solve (vs native first)\t%s\t%s\t%s\t<= 1.5\n", eight, median(1),
+      median(2), first
+    printf "%s, under Node: later solves (vs native later)\t%s\t%s\t%s\t<= 1.5\n", eight, median(3),
+      median(4), later
   }' "$work/module.tsv" >> "$results"
-# The same in headless Chromium, in the page's worker, from the request to the
-# outcome back on the page (wall times only).
+# The same in headless Chromium, in the page's worker, from the request to
+# the text decoded on the page; CPU is the worker thread's alone. The first
+# solve asked at once, and asked after the page has been open 2 s (the worker
+# warms its module up once idle).
 page_env=(NODE_PATH="$web/web/browser_test/node_modules" JELK_SITE="$web/web/site"
   JELK_CHROMIUM="$(command -v chromium)" JELK_PYTHON="$(command -v python3)")
 env "${page_env[@]}" node bench/page_module.js "$eight" "$runs" |
-  awk -F'\t' -v native="$native" -v eight="$eight" '{
-    printf "%s, in Chromium: first solve (vs native)\t%s\t-\t%s\t<= 1.5\n", eight, $1, native
-    printf "%s, in Chromium: later solves (vs native)\t%s\t-\t%s\t<= 1.5\n", eight, $2, native
+  awk -F'\t' -v first="$native_first" -v later="$native_later" -v eight="$eight" '{
+    printf "%s, in Chromium: first solve (vs native first)\t%s\t%s\t%s\t<= 1.5\n", eight, $1, $2, first
+    printf "%s, in Chromium: first solve after 2 s (vs native first)\t%s\t%s\t%s\t<= 1.5\n", eight, $3,
+      $4, first
+    printf "%s, in Chromium: later solves (vs native later)\t%s\t%s\t%s\t<= 1.5\n", eight, $5, $6, later
   }' >> "$results"
 
 printf '%-56s %9s %9s %7s %9s %9s %7s  %s\n' case jelk peer ratio "jelk cpu" "peer cpu" \
@@ -151,6 +167,10 @@ while IFS=$'\t' read -r case jelk jelkCpu peer peerCpu target; do
              else printf " %8.4fs %8.4fs %6.2fx", jc, pc, jc / pc
              printf "  %s\n", t }'
 done < "$results"
+
+awk -v whole="$whole" -v start="$start" 'BEGIN { split(whole, w, "\t"); split(start, s, "\t")
+  printf "native jelk-cli, %s as a whole process: %.1f ms (CPU %.1f ms), of which the start of a process about %.1f ms (CPU %.1f ms)\n",
+    "'"$eight"'", w[1] * 1000, w[2] * 1000, s[1] * 1000, s[2] * 1000 }'
 
 # Peak resident memory of the 16-digit worked product, natively and through
 # the jelk-cli compiled to WebAssembly under Node, beside its output; and the
@@ -166,14 +186,18 @@ node_peak="$(peak_mb node --no-experimental-fetch "$web/cli/jelk-cli.js" "$sixte
 node_alone="$(peak_mb node -e 0)"
 module_memory="$(node bench/module_time.js "$web/web/module/jelk_module.js" "$sixteen" 0 |
   cut -f5)"
+worker_memory="$(env "${page_env[@]}" node bench/page_memory.js "$sixteen" "$runs")"
 awk -v case="$sixteen" -v out="$output_bytes" -v native="$native_peak" -v node="$node_peak" \
-  -v alone="$node_alone" -v module="$module_memory" 'BEGIN {
+  -v alone="$node_alone" -v module="$module_memory" -v worker="$worker_memory" 'BEGIN {
   mb = 1024 * 1024
   printf "peak memory, %s: output %.1f MB, target <= 2 x output + 16 MB = %.1f MB\n", case,
     out / mb, 2 * out / mb + 16
   printf "  native jelk-cli %9.1f MB\n", native
   printf "  jelk-cli under Node %5.1f MB (Node alone %.1f MB)\n", node, alone
   printf "  the page'"'"'s module: its memory after the solve %.1f MB\n", module / mb
+  split(worker, w, "\t")
+  printf "  the page'"'"'s worker in Chromium (its renderer over the page without it): idle %.1f MB, peak %.1f MB\n",
+    w[1], w[2]
 }'
 
 # The page in headless Chromium on 127.0.0.1: from navigation start to the

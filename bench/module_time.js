@@ -1,10 +1,13 @@
-// The page's module under Node: how long solve takes on one equation with
-// the default options, as the page's worker calls it. The first call is in a
-// fresh module, whose code is still compiled function by function as it is
-// first called; the later calls run on code compiled for speed. Prints, tab
-// separated: the first call's wall and CPU seconds, the median wall and CPU
-// seconds of the later calls, the module's memory after them and the bytes
-// of the panel's text with a final line break (as jelk-cli prints it).
+// The page's module under Node: how long a solve of one equation with the
+// default options takes as the page gets it: the worker's solveToBytes (the
+// panel's text copied out of the module as UTF-8, whose buffer then moves to
+// the page without a copy) and the page's decoding of that text. The first
+// call is in a fresh module, whose code is still compiled function by
+// function as it is first called; the later calls run on code compiled for
+// speed. Prints, tab separated: the first call's wall and CPU seconds, the
+// median wall and CPU seconds of the later calls, the module's memory after
+// them and the bytes of the panel's text with a final line break (as
+// jelk-cli prints it).
 //
 // Usage: node bench/module_time.js MODULE EQUATION [LATER_CALLS], where
 // MODULE is the built jelk_module.js (build-web/web/module/).
@@ -38,10 +41,15 @@ async function Main() {
   const jelk = await require(path.resolve(modulePath))({
     wasmBinary: fs.readFileSync(path.join(path.dirname(modulePath), 'jelk_module.wasm')),
   });
-  const first = Timed(() => jelk.solve(equation, {}));
+  const decoder = new TextDecoder();
+  const solve = () => {
+    const outcome = jelk.solveToBytes(equation, {});
+    return { ...outcome, text: outcome.bytes && decoder.decode(outcome.bytes) };
+  };
+  const first = Timed(solve);
   if (first.value.kind !== 'lines') throw new Error(`${equation}: ${first.value.message}`);
   const calls = [];
-  for (let k = 0; k < later; k++) calls.push(Timed(() => jelk.solve(equation, {})));
+  for (let k = 0; k < later; k++) calls.push(Timed(solve));
   const bytes = Buffer.byteLength(first.value.text) + 1;
   const fields = [first.wall, first.cpu, Median(calls.map((call) => call.wall)),
     Median(calls.map((call) => call.cpu)), jelk.HEAP8.length, bytes];

@@ -1,20 +1,33 @@
 // The page's module in headless Chromium, as the page's worker runs it: the
 // page's own worker script is given the module's compiled code, and each
-// solve is timed from the request to the outcome back on the page (the
-// outcome's text crosses from the worker as the page receives it). Each
-// round is a fresh browser context; it times the first solve of a fresh
-// module, then later ones. Prints the median first and later times in
-// seconds, tab separated.
+// solve is timed from the request to the outcome's text decoded on the page
+// (the text crosses from the worker as UTF-8 and the page decodes it, as
+// page.js does). Beside each wall time, the CPU time of the worker's thread
+// (Linux: its schedstat), which a busy machine disturbs less; the page's own
+// share (receiving and decoding the text) is not in it. Each round is a
+// fresh browser context: the first solve of a fresh module asked at once,
+// then later ones; and in a second fresh context, the first solve asked
+// after the page has been open for a while (the worker warms its module up
+// once idle, as a pupil's typing gives it time to). Prints the medians, in
+// seconds, tab separated: first wall and CPU, first after a while wall and
+// CPU, later wall and CPU.
 //
 // Usage: node bench/page_module.js EQUATION [ROUNDS], with the environment of
 // bench/page_load.js.
 'use strict';
 
-const { LaunchChromium, Serve } = require('../web/tests/chromium.js');
+const { WithChromium } = require('../web/tests/chromium.js');
+const bench = require('./chromium_bench.js');
 
-// In the page: a worker of its own, given the module's code; gives the
-// milliseconds of each solve of the equation, the first one first.
-async function TimeSolves(equation) {
+const { CpuTime, WorkerThreads } = bench;
+
+// How long the page is open before the first solve "after a while".
+const kWhile = 2000;
+const kLaterSolves = 5;
+
+// In the page: a worker of its own, given the module's code, and
+// window.solveOnce(equation), which gives the milliseconds of one solve.
+async function StartWorker() {
   const worker = new Worker('solve_worker.js');
   const ask = (message) =>
     new Promise((resolve) => {
@@ -23,50 +36,47 @@ async function TimeSolves(equation) {
     });
   worker.postMessage({ code: await WebAssembly.compileStreaming(fetch('jelk_module.wasm')) });
   await ask({ table: true });
-  const times = [];
-  for (let k = 0; k < 6; k++) {
+  window.solveOnce = async (equation) => {
     const start = performance.now();
     const outcome = await ask({ equation, options: {} });
     if (outcome.kind !== 'lines') throw new Error(`${equation}: ${outcome.message}`);
-    times.push(performance.now() - start);
-  }
-  worker.terminate();
-  return times;
+    new TextDecoder().decode(outcome.bytes);
+    return performance.now() - start;
+  };
 }
 
-function Median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
+// Solves the equation so many times in a fresh context, after waiting so
+// long; gives each solve's [wall, worker CPU] in milliseconds.
+function TimeSolves(browser, address, equation, wait, solves) {
+  return bench.InFreshContext(browser, address, async (page) => {
+    const before = new Set(WorkerThreads());
+    await page.evaluate(StartWorker);
+    const thread = WorkerThreads().find((found) => !before.has(found));
+    await new Promise((resolve) => setTimeout(resolve, wait));
+    const times = [];
+    for (let k = 0; k < solves; k++) {
+      const cpu = CpuTime(thread);
+      const wall = await page.evaluate((given) => window.solveOnce(given), equation);
+      times.push([wall, CpuTime(thread) - cpu]);
+    }
+    return times;
+  });
 }
 
-async function Main() {
+bench.Run(async () => {
   const [equation, roundsText] = process.argv.slice(2);
   const rounds = Number(roundsText || 5);
-  const { server, address } = await Serve();
-  const browser = await LaunchChromium();
-  try {
+  await WithChromium(async ({ browser, address }) => {
     const first = [];
+    const warmed = [];
     const later = [];
     for (let k = 0; k < rounds; k++) {
-      const context = await browser.createBrowserContext();
-      try {
-        const page = await context.newPage();
-        await page.goto(`${address}veiledning.html`);
-        const times = await page.evaluate(TimeSolves, equation);
-        first.push(times[0]);
-        later.push(Median(times.slice(1)));
-      } finally {
-        await context.close();
-      }
+      const times = await TimeSolves(browser, address, equation, 0, 1 + kLaterSolves);
+      first.push(times[0]);
+      later.push(bench.ColumnMedians(times.slice(1)));
+      warmed.push((await TimeSolves(browser, address, equation, kWhile, 1))[0]);
     }
-    console.log(`${Median(first) / 1000}\t${Median(later) / 1000}`);
-  } finally {
-    await browser.close();
-    server.kill();
-  }
-}
-
-Main().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
+    const medians = [first, warmed, later].flatMap(bench.ColumnMedians);
+    console.log(medians.map((milliseconds) => milliseconds / 1000).join('\t'));
+  });
 });

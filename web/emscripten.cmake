@@ -10,8 +10,19 @@ set(JELK_BUILD_FUZZ OFF CACHE BOOL "Build the fuzz targets (clang only)" FORCE)
 # as fast. Linked at -O2 or above, or with -Os or -Oz, the module goes through
 # wasm-opt, which makes it 3 to 10% smaller but its first solves slower, and
 # on a busy machine its later ones too; compiled at -O2 the .wasm is 10%
-# larger. -Os halves the .wasm but solves about four times slower.
+# larger. -Os halves the .wasm but solves about four times slower. Neither
+# -O2 nor -O3, -mbulk-memory (LLVM 14 links it only with -matomics beside it,
+# for the thread-local storage of libc++), -msimd128 nor emmalloc changed a
+# later solve's time in Chromium or under Node beyond the noise.
 set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
+
+# Debian's emscripten ships libc++ compiled with little optimisation, and its
+# headers declare std::string's members as compiled there: every append and
+# push_back of the UTF-8 lines went through calls to unoptimised accessors.
+# Compiled here instead, they are inlined (under Node a later solve of the
+# 8-digit worked product from 19 to 10 ms; Chromium's engine, which inlines
+# small WebAssembly functions itself, gained little).
+add_compile_definitions(_LIBCPP_DISABLE_EXTERN_TEMPLATE)
 
 # The budget's end leaves a solve as an exception: WebAssembly's own
 # exceptions carry it, smaller and faster than emulated ones. Without them the

@@ -158,10 +158,12 @@ function ShowOutcome(outcome) {
     StartSolver();
   }
   if (outcome.kind === 'lines') {
-    control('RichEdit1').textContent = outcome.text;
+    // The worker sends the lines as UTF-8 (solveToBytes in binding.cpp).
+    const text = new TextDecoder().decode(outcome.bytes);
+    control('RichEdit1').textContent = text;
     shown = request;
     history.replaceState(null, '', LinkOfShown());
-    Announce(ResultOf(outcome.text));
+    Announce(ResultOf(text));
   } else {
     ShowMessage(outcome.message);
   }

@@ -3,7 +3,7 @@
 // script. The page sends the module's code compiled ({code}, or {failure}
 // with why it has none); the message {table} is answered with the options
 // table for the page's options area, and each message {equation, options}
-// with the outcome of solve (binding.cpp).
+// with the outcome of solveToBytes (binding.cpp).
 
 // The module instantiated from its compiled code.
 function Instantiate(code) {
@@ -18,17 +18,61 @@ function Instantiate(code) {
 }
 
 let codeSent = null;
-const jelkModule = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(
+let jelkModule = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(
   Instantiate,
 );
+
+// A fresh module runs on code that the engine compiled in haste, several
+// times slower than the code it compiles for speed once a function has run
+// for a while; and a function already running stays on the slow code until
+// it is called again. So once the worker has had nothing to do for a moment,
+// it solves a few short equations of the common kinds, one a task, their
+// outcomes thrown away: a pupil's first own solve then runs on fast code,
+// and a request waits at most for one short solve.
+const kIdleBeforeWarming = 200;
+const warmingEquations = [
+  'x=12·34',
+  'x=1234·5678',
+  'x=1234·5678',
+  'x=1234·5678',
+  '(3·x)+4=19',
+  'x+1.5=4.75',
+  'x=100:8',
+  'x=2:7',
+];
+let warming = null;
+
+function WarmWhenIdle(jelk, delay = kIdleBeforeWarming) {
+  clearTimeout(warming);
+  if (warmingEquations.length === 0) return;
+  warming = setTimeout(() => {
+    try {
+      jelk.solve(warmingEquations.shift(), {});
+    } catch (error) {
+      // The module trapped: the next request finds it broken.
+      jelkModule = Promise.reject(error);
+      jelkModule.catch(() => {});
+      return;
+    }
+    WarmWhenIdle(jelk, 0);
+  }, delay);
+}
 
 onmessage = async (event) => {
   const { code, failure, table, equation, options } = event.data;
   if (code) return codeSent.resolve(code);
   if (failure) return codeSent.reject(failure);
+  clearTimeout(warming);
   try {
     const jelk = await jelkModule;
-    postMessage(table ? { table: jelk.optionTable() } : jelk.solve(equation, options));
+    if (table) {
+      postMessage({ table: jelk.optionTable() });
+    } else {
+      // The panel's text goes as UTF-8 whose buffer moves to the page.
+      const outcome = jelk.solveToBytes(equation, options);
+      postMessage(outcome, outcome.bytes ? [outcome.bytes.buffer] : []);
+    }
+    WarmWhenIdle(jelk);
   } catch (error) {
     // Only a solve tells of a failure, so that a new worker's asking for the
     // table cannot fail into another new worker, and so on.

@@ -33,6 +33,18 @@ test('the page in Chromium', (t) =>
       await expectPanelIsCli('x+3=5');
     });
 
+    await t.test('a solve while the worker warms its module up is answered alone', async () => {
+      // Once idle for a moment the worker solves equations of its own, one a
+      // task; their outcomes never reach the page.
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await setEquation('2·x=8');
+      await solveBy(() => page.click('#Button1'));
+      await expectPanelIsCli('2·x=8');
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      assert.strictEqual(await page.$eval('#TForm1', (form) => form.dataset.solves), '2');
+      await expectPanelIsCli('2·x=8');
+    });
+
     await t.test("the options area: the window's headings, labels and defaults", async () => {
       const area = await page.$eval('#OptionsArea', (section) => section.innerText);
       for (const heading of ['Visning:', 'Utfallsart ved mellomregning:',

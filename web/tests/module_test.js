@@ -60,6 +60,23 @@ test('the budget ends a long solve with its message, and the module solves on', 
   assert.strictEqual(solve('x+3=5', {}).kind, 'lines');
 });
 
+test('solveToBytes: the outcome of solve, the text as UTF-8 in a buffer of its own', async () => {
+  const module = await jelk;
+  // One block of the panel's text, several (over 64 KiB), and a message.
+  for (const equation of ['x+3=5', 'x=123456·654321', 'x=y']) {
+    const { text, ...rest } = module.solve(equation, {});
+    const { bytes, ...same } = module.solveToBytes(equation, {});
+    assert.deepStrictEqual(same, rest, equation);
+    if (text === undefined) {
+      assert.strictEqual(bytes, undefined, equation);
+      continue;
+    }
+    assert.ok(bytes instanceof Uint8Array, equation);
+    assert.notStrictEqual(bytes.buffer, module.HEAP8.buffer, equation);
+    assert.strictEqual(new TextDecoder().decode(bytes), text, equation);
+  }
+});
+
 test('an option name that jelk-cli does not know is an error', async () => {
   const { solve } = await jelk;
   assert.throws(() => solve('x+3=5', { 'final-place': '5' }), /unknown option final-place/);
