@@ -230,6 +230,7 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool si
     const FormedText* body;
   };
   std::vector<Term> terms;
+  terms.reserve(rows.Count());
   std::deque<FormedText> made;  // the bodies of rows that hold none in this form
   std::size_t size = line.shown.size();
   for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
