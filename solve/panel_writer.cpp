@@ -104,8 +104,8 @@ void PanelWriter::Write(TextView raw) {
 }
 
 void PanelWriter::ShowInUtf8(TextView raw) {
-  const bool short_ = raw.size() <= kRememberedLength;
-  if (short_) {
+  const bool shortLine = raw.size() <= kRememberedLength;
+  if (shortLine) {
     if (const auto found = remembered_.find(raw); found != remembered_.end()) {
       incoming_.assign(found->second);
       return;
@@ -114,7 +114,7 @@ void PanelWriter::ShowInUtf8(TextView raw) {
   ShowLine(raw, shownUnits_);
   incoming_.clear();
   AppendUtf8(incoming_, shownUnits_);
-  if (short_ && remembered_.size() < kRememberedLines) remembered_.emplace(raw, incoming_);
+  if (shortLine && remembered_.size() < kRememberedLines) remembered_.emplace(raw, incoming_);
 }
 
 void PanelWriter::WriteShown(std::string_view shown, std::size_t rawLength) {
