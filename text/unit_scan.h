@@ -47,6 +47,8 @@ inline bool AllAscii(EightUnits eight) { return !AnySet(eight >= 0x80); }
 // The index of the first unit of t from `from` on that is a or b, or t's
 // size.
 inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t b) {
+  // In the signs and brackets of a line the next unit is often the one.
+  if (from < t.size() && (t[from] == a || t[from] == b)) return from;
   const EightUnits as = EightOf(a);
   const EightUnits bs = EightOf(b);
   std::size_t i = from;
