@@ -26,9 +26,10 @@ long long OrderOfMagnitude(TextView magnitude) {
 }
 
 // A magnitude's digits with its point left out, read in place.
-class PointlessDigits {
+class DigitsWithoutPoint {
  public:
-  explicit PointlessDigits(TextView magnitude) : text_(magnitude), point_(magnitude.find(u'.')) {}
+  explicit DigitsWithoutPoint(TextView magnitude)
+      : text_(magnitude), point_(magnitude.find(u'.')) {}
   std::size_t size() const { return text_.size() - (point_ == TextView::npos ? 0 : 1); }
   char16_t operator[](std::size_t i) const { return text_[i < point_ ? i : i + 1]; }
 
@@ -44,8 +45,8 @@ int CompareMagnitudes(TextView magnitudeA, TextView magnitudeB) {
   const long long ea = OrderOfMagnitude(magnitudeA);
   const long long eb = OrderOfMagnitude(magnitudeB);
   if (ea != eb) return ea > eb ? 1 : -1;
-  const PointlessDigits a(magnitudeA);
-  const PointlessDigits b(magnitudeB);
+  const DigitsWithoutPoint a(magnitudeA);
+  const DigitsWithoutPoint b(magnitudeB);
   long long counter = ea;
   std::size_t i = 0;
   for (; i < a.size() && i < b.size(); ++i, --counter) {
@@ -56,7 +57,7 @@ int CompareMagnitudes(TextView magnitudeA, TextView magnitudeB) {
   }
   if (counter >= 0) return 0;
   const bool aLonger = a.size() > b.size();
-  const PointlessDigits& longer = aLonger ? a : b;
+  const DigitsWithoutPoint& longer = aLonger ? a : b;
   for (; i < longer.size(); ++i) {
     if (longer[i] != u'0') return aLonger ? 1 : -1;
   }
