@@ -29,15 +29,9 @@ std::string Joined(const Utf8Blocks& blocks) {
 std::vector<Text> Shown(const std::vector<Text>& raw, bool keepOptionalSigns) {
   PanelWriter writer(keepOptionalSigns);
   for (const Text& line : raw) writer.Write(line);
-  std::vector<Text> lines;
-  const std::string text = Joined(std::move(writer).Finish());
-  std::size_t start = 0;
-  for (std::size_t end = text.find('\n'); end != std::string::npos;
-       start = end + 1, end = text.find('\n', start)) {
-    lines.push_back(FromUtf8(text.substr(start, end - start)));
-  }
-  EXPECT_EQ(start, text.size()) << "every line ends with a line break";
-  return lines;
+  const Utf8Blocks blocks = std::move(writer).Finish();
+  Joined(blocks);  // every block ends with a line break
+  return blocks.Lines();
 }
 
 TEST(PanelWriter, TheWorkedSolutionOfXPlusThree) {

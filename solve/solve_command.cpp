@@ -82,16 +82,7 @@ SolveOutcome SolveOutcome::Refused(Refusal refusal, Kind kind) {
 
 std::string SolveOutcome::PanelText() const { return panel.Joined(); }
 
-std::vector<Text> SolveOutcome::Lines() const {
-  const std::string text = PanelText();
-  std::vector<Text> lines;
-  std::size_t start = 0;
-  for (std::size_t end = text.find('\n'); end != std::string::npos;
-       start = end + 1, end = text.find('\n', start)) {
-    lines.push_back(FromUtf8(std::string_view(text).substr(start, end - start)));
-  }
-  return lines;
-}
+std::vector<Text> SolveOutcome::Lines() const { return panel.Lines(); }
 
 Text RemoveBlanks(const Text& equation) {
   Text out = equation;

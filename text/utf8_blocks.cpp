@@ -78,4 +78,16 @@ std::string Utf8Blocks::Joined() const {
   return text;
 }
 
+std::vector<Text> Utf8Blocks::Lines() const {
+  std::vector<Text> lines;
+  for (const std::string_view block : Views()) {
+    std::size_t start = 0;
+    for (std::size_t end = block.find('\n'); end != std::string_view::npos;
+         start = end + 1, end = block.find('\n', start)) {
+      lines.push_back(FromUtf8(block.substr(start, end - start)));
+    }
+  }
+  return lines;
+}
+
 }  // namespace jelk

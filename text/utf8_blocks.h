@@ -31,6 +31,8 @@ class Utf8Blocks {
   std::vector<std::string_view> Views() const;
   // The text in one piece.
   std::string Joined() const;
+  // The lines, each without its "\n".
+  std::vector<Text> Lines() const;
 
  private:
   struct Free {
