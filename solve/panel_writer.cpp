@@ -104,17 +104,28 @@ void PanelWriter::Write(TextView raw) {
 }
 
 void PanelWriter::ShowInUtf8(TextView raw) {
-  const bool shortLine = raw.size() <= kRememberedLength;
-  if (shortLine) {
-    if (const auto found = remembered_.find(raw); found != remembered_.end()) {
-      incoming_.assign(found->second);
-      return;
-    }
+  if (raw.size() <= kRememberedLength) {
+    incoming_.assign(ShowShort(raw));
+    return;
+  }
+  // A long line's numbers are put into the display form of its skeleton,
+  // which is short and comes back.
+  incoming_.clear();
+  if (skeleton_.Build(raw) && skeleton_.Skeleton().size() <= kRememberedLength &&
+      skeleton_.AppendFilled(incoming_, ShowShort(skeleton_.Skeleton()))) {
+    return;
   }
   ShowLine(raw, shownUnits_);
-  incoming_.clear();
   AppendUtf8(incoming_, shownUnits_);
-  if (shortLine && remembered_.size() < kRememberedLines) remembered_.emplace(raw, incoming_);
+}
+
+const std::string& PanelWriter::ShowShort(TextView raw) {
+  if (const auto found = remembered_.find(raw); found != remembered_.end()) return found->second;
+  ShowLine(raw, shownUnits_);
+  shownShort_.clear();
+  AppendUtf8(shownShort_, shownUnits_);
+  if (remembered_.size() == kRememberedLines) return shownShort_;
+  return remembered_.emplace(raw, shownShort_).first->second;
 }
 
 void PanelWriter::WriteShown(std::string_view shown, std::size_t rawLength) {

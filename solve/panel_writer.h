@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/display_form.h"
 #include "text/line_sink.h"
 #include "text/text.h"
 #include "text/utf8_blocks.h"
@@ -39,12 +40,14 @@ class PanelWriter final : public LineSink {
  private:
   // Sets incoming_ to the line shown, in UTF-8.
   void ShowInUtf8(TextView raw);
+  // The display form of a short line in UTF-8.
+  const std::string& ShowShort(TextView raw);
   void Take();
   void Emit(std::string_view line);
 
   // The display forms of short lines are kept: a step's tally lines come back
-  // for every pair of digits. Bounded, so that a long solve's memory is not
-  // spent on them.
+  // for every pair of digits, a long division's skeletons for every trial.
+  // Bounded, so that a long solve's memory is not spent on them.
   static constexpr std::size_t kRememberedLength = 160;
   static constexpr std::size_t kRememberedLines = 1024;
   struct TextHash {
@@ -55,10 +58,12 @@ class PanelWriter final : public LineSink {
 
   const bool keepOptionalSigns_;
   std::uint64_t read_ = 0;
-  Text previousRaw_;      // the last line, when it came raw; empty otherwise
-  Text shownUnits_;       // a raw line's display form, before it is taken
-  std::string incoming_;  // the line being taken, in display form, in UTF-8
-  std::string previous_;  // the last line taken; not yet in the text while pending_
+  Text previousRaw_;         // the last line, when it came raw; empty otherwise
+  NumberSkeleton skeleton_;  // of the long line being shown
+  Text shownUnits_;          // a raw line's display form, before it is taken
+  std::string shownShort_;   // a short line's, once no more are remembered
+  std::string incoming_;     // the line being taken, in display form, in UTF-8
+  std::string previous_;     // the last line taken; not yet in the text while pending_
   bool havePrevious_ = false;
   bool pending_ = false;
   Utf8Blocks text_;

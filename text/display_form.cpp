@@ -208,4 +208,69 @@ Text DropOptionalParentheses(Text t) {
 
 Text DisplayForm(Text line) { return DropOptionalParentheses(DropOptionalPlus(std::move(line))); }
 
+namespace {
+
+bool IsDigitOrPoint(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+
+// What may follow the ")" of a number that its skeleton stands for: none of
+// these is a body character, and none is ever removed after a ")", so the
+// number's last ")" is removed or kept alike whatever its digits are.
+bool MayFollowNumber(TextView line, std::size_t at) {
+  return at == line.size() || IsOneOf(line[at], u")+-·:=");
+}
+
+}  // namespace
+
+bool NumberSkeleton::Build(TextView line) {
+  skeleton_.clear();
+  numbers_.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const std::size_t open = FindEither(line, i, u'(', u'.');
+    for (std::size_t k = i; k < open; ++k) {
+      if (IsDigitOrPoint(line[k])) return false;  // a number not in brackets
+    }
+    skeleton_.append(line.substr(i, open - i));
+    if (open == line.size()) break;
+    if (line[open] == u'.') return false;
+    skeleton_ += u'(';
+    i = open + 1;
+    const std::size_t end = EndOfDigits(line, i);
+    if (end == i) continue;
+    if (end == line.size() || line[end] != u')' || !MayFollowNumber(line, end + 1)) return false;
+    const TextView number = line.substr(i, end - i);
+    numbers_.push_back(number);
+    skeleton_.append(number.size() == 1 ? number : TextView(u"00"));
+    i = end;
+  }
+  return !numbers_.empty();
+}
+
+bool NumberSkeleton::AppendFilled(std::string& out, std::string_view shown) const {
+  const auto isDigitOrPoint = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+  std::size_t room = shown.size();
+  for (const TextView number : numbers_) room += number.size();  // a byte each
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* to = out.data() + start;
+  std::size_t from = 0;
+  const auto refuse = [&] {
+    out.resize(start);
+    return false;
+  };
+  for (const TextView number : numbers_) {
+    std::size_t at = from;
+    while (at < shown.size() && !isDigitOrPoint(shown[at])) ++at;
+    const std::size_t standIn = number.size() == 1 ? 1 : 2;
+    if (shown.size() - at < standIn || !isDigitOrPoint(shown[at + standIn - 1])) return refuse();
+    to = std::copy(shown.begin() + from, shown.begin() + at, to);
+    to = WriteUtf8(to, number);
+    from = at + standIn;
+  }
+  if (std::any_of(shown.begin() + from, shown.end(), isDigitOrPoint)) return refuse();
+  to = std::copy(shown.begin() + from, shown.end(), to);
+  out.resize(static_cast<std::size_t>(to - out.data()));
+  return true;
+}
+
 }  // namespace jelk

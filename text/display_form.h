@@ -2,6 +2,10 @@
 // optional signs and parentheses.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "text/text.h"
 
 namespace jelk {
@@ -12,5 +16,31 @@ Text DropOptionalPlus(Text t);
 Text DropOptionalParentheses(Text t);
 // DisplayForm(+(+(x)++(3))=+(5)) is x+3=5.
 Text DisplayForm(Text line);
+
+// A line with each number that stands alone in brackets, "(" digits and
+// points ")" with ")", a sign or "=" after it, written short: a number of one
+// character as itself, a longer one as "00". The display form removes none
+// of a number's characters and looks at them only to see that they are
+// digits, except at the ends: the first of two or more is never followed by
+// ")", and the last is followed by one only, with no digit after it. So the
+// skeleton's display form, each number put back in place of its stand-in, is
+// the line's. A long division's lines are mostly such numbers, and their
+// skeletons are short and few.
+class NumberSkeleton {
+ public:
+  // False when the line has no number, or a digit or point that does not
+  // stand so.
+  bool Build(TextView line);
+  const Text& Skeleton() const { return skeleton_; }
+
+  // Appends to out the skeleton's display form, given in UTF-8, with the
+  // numbers put back; false, with out unchanged, when its digits and points
+  // are not the stand-ins of the numbers in order.
+  bool AppendFilled(std::string& out, std::string_view shown) const;
+
+ private:
+  Text skeleton_;
+  std::vector<TextView> numbers_;  // in the line given to Build
+};
 
 }  // namespace jelk

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+
 namespace jelk {
 namespace {
 
@@ -39,6 +43,56 @@ TEST(DisplayForm, TheTwoRemovalsSeparately) {
   EXPECT_EQ(DropOptionalParentheses(u"(x)=(1)2)5)"), u"x=125");
   EXPECT_EQ(DropOptionalParentheses(u"(x)=(2)1)5)"), u"x=21)5");
   EXPECT_EQ(DropOptionalParentheses(u"x=(A)(9)(.)"), u"x=A9).");
+}
+
+// The display form of line worked on its skeleton; empty when it has none.
+std::string ShownBySkeleton(TextView line) {
+  NumberSkeleton skeleton;
+  if (!skeleton.Build(line)) return {};
+  std::string out = "kept";
+  EXPECT_TRUE(skeleton.AppendFilled(out, ToUtf8(DisplayForm(skeleton.Skeleton()))));
+  return out.substr(4);
+}
+
+TEST(NumberSkeleton, StandsForTheNumbersInBrackets) {
+  NumberSkeleton skeleton;
+  ASSERT_TRUE(skeleton.Build(u"+(+(+(0.100)++(12))·+(7))-+(1)="));
+  EXPECT_EQ(skeleton.Skeleton(), u"+(+(+(00)++(00))·+(7))-+(1)=");
+  EXPECT_EQ(ShownBySkeleton(u"+(+(+(+(+(1)·+(0.001))++(0.142))·+(7))-+(1))=+(0)"),
+            "(((1·0.001)+0.142)·7)-1=0");
+  for (const TextView line : {u"+(y)=", u"+(1)2", u"+(12)(3)", u"+(1)A", u"+(1.5).",
+                              u"+(x)=Alle tall utenom -(2.000).", u"1+(2)", u"+(1+2)"}) {
+    EXPECT_FALSE(skeleton.Build(line)) << ToUtf8(line);
+  }
+}
+
+// Lines of brackets, signs, letters and numbers of every length, most of
+// them standing alone in brackets: wherever a skeleton is made, its display
+// form filled in must be the line's.
+TEST(NumberSkeleton, TheDisplayFormCannotTellTheNumbers) {
+  std::mt19937 random(27);
+  const TextView pieces[] = {u"+(", u"-(", u"(",  u")",  u"+", u"-",  u"·", u":", u"=",   u"x",
+                             u"y",  u"I",  u"()", u")(", u"<", u"\\", u"A", u"/", u"++(", u"+-("};
+  const TextView digits = u"0123456789.";
+  int made = 0;
+  for (int round = 0; round < 40000; ++round) {
+    Text line;
+    for (std::size_t k = 1 + random() % 16; k > 0; --k) {
+      if (random() % 3 == 0) {
+        line += u"(";
+        for (std::size_t run = 1 + random() % 12; run > 0; --run)
+          line += digits[random() % digits.size()];
+        line += u")";
+      } else {
+        line += pieces[random() % std::size(pieces)];
+      }
+    }
+    const std::string shown = ShownBySkeleton(line);
+    if (shown.empty()) continue;
+    ++made;
+    ASSERT_EQ(shown, ToUtf8(DisplayForm(line))) << ToUtf8(line);
+  }
+  EXPECT_GT(made, 5000);
 }
 
 }  // namespace

@@ -62,6 +62,22 @@ inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t
   return i;
 }
 
+// The index of the first unit of t from `from` on that is neither a digit
+// nor ".", or t's size.
+inline std::size_t EndOfDigits(TextView t, std::size_t from) {
+  const EightUnits zeros = EightOf(u'0');
+  const EightUnits nines = EightOf(9);
+  const EightUnits points = EightOf(u'.');
+  std::size_t i = from;
+  for (; i + 8 <= t.size(); i += 8) {
+    const EightUnits eight = ReadEightUnits(t.data() + i);
+    const EightUnits other = ~((eight - zeros <= nines) | (eight == points));
+    if (const std::size_t lane = FirstSetLane(other); lane < 8) return i + lane;
+  }
+  while (i < t.size() && ((t[i] >= u'0' && t[i] <= u'9') || t[i] == u'.')) ++i;
+  return i;
+}
+
 // The index of the first unit where a and b differ, or the shorter one's
 // size when one begins with the other.
 inline std::size_t FirstDifference(TextView a, TextView b) {
