@@ -1,9 +1,14 @@
 #include "division/expression_evaluation.h"
 
 #include <utility>
+#include <vector>
 
+#include "digits/digit_string.h"
+#include "digits/signs.h"
 #include "division/result_forming.h"
 #include "steps/group_evaluation.h"
+#include "text/notation.h"
+#include "text/unit_scan.h"
 
 namespace jelk {
 namespace {
@@ -35,6 +40,17 @@ class Evaluator : public GroupWork {
     if (show_) Write(Text());
   }
   bool ShowsWork(char16_t /*operation*/) const override { return show_; }
+  // Whether an operation's step writes no line.
+  bool StepsQuiet() const { return !show_ && !showTally_; }
+  // A side put together from pieces, written as WriteSide writes it.
+  void WriteSideOf(TextView before, TextView group, TextView after) {
+    side_.assign(before);
+    side_ += group;
+    side_ += after;
+    side_ += u'=';
+    Put(side_);
+    ++count_;
+  }
   bool Run(const GroupOperation& operation, Text& value) override {
     if (!IsOneOf(operation.Operation(), u"+-·")) {
       // The division never builds another operation; its first operand then
@@ -88,6 +104,92 @@ class Evaluator : public GroupWork {
   long long count_ = 0;
 };
 
+// One group of a chain side: where its "(" and ")" stand, its operation and
+// its two children, each a signed number or, for the one that holds the group
+// inside, empty.
+struct ChainLink {
+  std::size_t open = 0;
+  std::size_t close = 0;
+  char16_t operation = u'+';
+  Text first;
+  Text second;
+};
+
+std::size_t ReadChainGroup(TextView side, std::size_t open, std::vector<ChainLink>& links);
+
+// Reads the signed child at `at`, a sign and "(" with digits or a group and
+// ")": a number into number, a group with its links appended. Gives the
+// position after it, or npos when it does not read so.
+std::size_t ReadChainChild(TextView side, std::size_t at, Text& number,
+                           std::vector<ChainLink>& links) {
+  number.clear();
+  if (at + 1 >= side.size() || !IsSign(side[at]) || side[at + 1] != u'(') return Text::npos;
+  const std::size_t body = at + 2;
+  const std::size_t end = EndOfDigits(side, body);
+  if (end == body) return ReadChainGroup(side, at + 1, links);
+  if (end == side.size() || side[end] != u')') return Text::npos;
+  number.push_back(side[at]);
+  number.append(side.substr(body, end - body));
+  return end + 1;
+}
+
+// Reads the group whose "(" stands at open: two children joined by "+", "-"
+// or "·", at most one of them a group, whose links come first.
+std::size_t ReadChainGroup(TextView side, std::size_t open, std::vector<ChainLink>& links) {
+  ChainLink link;
+  link.open = open;
+  std::size_t at = ReadChainChild(side, open + 1, link.first, links);
+  if (at >= side.size() || !IsOneOf(side[at], u"+-·")) return Text::npos;
+  link.operation = side[at];
+  const std::size_t inner = links.size();
+  at = ReadChainChild(side, at + 1, link.second, links);
+  if (at >= side.size() || side[at] != u')') return Text::npos;
+  if (link.first.empty() && (link.second.empty() || links.size() > inner)) return Text::npos;
+  link.close = at;
+  links.push_back(std::move(link));
+  return at + 1;
+}
+
+// The small equations of a division have sides of nested groups, each of two
+// children of which one at most is a group. The evaluation loop takes their
+// groups from the innermost out, and every line it writes is the side as
+// written with one group replaced by its value: such a side is read once,
+// and each line put together from its pieces. False, with nothing done, for
+// a side of another shape; side becomes its value.
+bool EvaluateChain(Text& side, Evaluator& evaluator) {
+  std::vector<ChainLink> links;
+  Text number;
+  if (ReadChainChild(side, 0, number, links) != side.size() || links.empty()) return false;
+  const TextView written(side);
+  Text inner;  // the value of the group inside, as a signed number
+  Text last;   // the side after the outermost group
+  for (const ChainLink& link : links) {
+    GroupOperation operation;
+    operation.first = link.first.empty() ? inner : link.first;
+    operation.second = link.second.empty() ? inner : link.second;
+    operation.written = link.operation;
+    operation.last = true;
+    operation.normalised = Normalise(operation.first, Text(1, link.operation), operation.second);
+    Text value;
+    Text formed;
+    evaluator.Run(operation, value);
+    evaluator.Form(value, true, formed);
+    TextView before = written.substr(0, link.open);
+    const TextView after = written.substr(link.close + 1);
+    evaluator.WriteSideOf(before, Bracketed(formed), after);
+    inner = formed;
+    // The sign before the group and the value's own merge into one.
+    if (!before.empty() && IsSign(before.back()) && StartsWithSign(formed)) {
+      inner[0] = SignProduct(before.back(), formed[0]);
+      before.remove_suffix(1);
+      evaluator.WriteSideOf(before, Bracketed(inner), after);
+    }
+    if (&link == &links.back()) last = Joined({before, Bracketed(inner), after});
+  }
+  side = std::move(last);
+  return true;
+}
+
 }  // namespace
 
 Evaluation EvaluateExpression(const Text& equation, const Text& base, long long places,
@@ -102,7 +204,7 @@ Evaluation EvaluateExpression(const Text& equation, const Text& base, long long 
                       sink != nullptr ? *sink : lines);
   evaluator.Write(unknown + u"=");
   evaluator.Write(r + u"=");
-  EvaluateGroups(r, evaluator);
+  if (!evaluator.StepsQuiet() || !EvaluateChain(r, evaluator)) EvaluateGroups(r, evaluator);
   evaluator.Finish();
   return Evaluation{r, std::move(lines.lines), evaluator.count()};
 }

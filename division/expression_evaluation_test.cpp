@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "digits/digit_string.h"
+#include "division/result_forming.h"
+#include "steps/group_evaluation.h"
 #include "testing/step_test_support.h"
 
 namespace jelk {
@@ -105,6 +110,94 @@ TEST(EvaluateExpression, SpendsTheBudget) {
   WorkBudget budget(10);
   EXPECT_THROW(Evaluate(u"+(y)=+(+(+(10)·+(5))-+(12))", 3, false, false, &budget),
                WorkBudgetExceeded);
+}
+
+// The evaluation loop on its own with the steps' lines hidden: the lines and
+// charges that every small equation of a division must come to, however its
+// side is read.
+class LoopReference final : public GroupWork {
+ public:
+  LoopReference(long long places, WorkBudget* budget) : places_(places), budget_(budget) {}
+  void Write(Text line) override { Put(std::move(line)); }
+  void WriteSide(const Text& side) override {
+    Put(side + u"=");
+    ++count;
+  }
+  void WriteHeading(char16_t /*operation*/) override {}
+  bool ShowsWork(char16_t /*operation*/) const override { return false; }
+  bool Run(const GroupOperation& operation, Text& value) override {
+    value = RunOperationStep(operation.normalised, u"A", false, false, budget_).value;
+    return true;
+  }
+  bool Form(const Text& value, bool last, Text& formed) override {
+    formed = last ? FormFinalResult(value, places_, false) : FormIntermediateResult(value, places_);
+    return true;
+  }
+  Text ValueLine(const Text& formed) const override { return formed; }
+
+  std::vector<Text> lines;
+  long long count = 0;
+
+ private:
+  void Put(Text line) {
+    Spend(budget_, 1 + line.size());
+    lines.push_back(std::move(line));
+  }
+  long long places_;
+  WorkBudget* budget_;
+};
+
+// A magnitude of up to 30 digits, some of them after the point.
+Text RandomMagnitude(std::mt19937& random) {
+  Text digits = DecimalText(1 + random() % 9);
+  for (std::size_t k = random() % 30; k > 0; --k) digits += DecimalText(random() % 10);
+  if (random() % 2 == 0) digits.insert(1 + random() % digits.size(), u".");
+  if (digits.back() == u'.') digits.pop_back();
+  return digits;
+}
+
+// The three shapes of a division's small equations, with every sign, against
+// the evaluation loop: the same lines, value, count and charges.
+TEST(EvaluateExpression, ADivisionsEquationsComeOutAsTheLoopWritesThem) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 3000; ++round) {
+    const auto number = [&] {
+      return Text(1, u"+-"[random() % 2]) + u"(" + RandomMagnitude(random) + u")";
+    };
+    const Text s(1, u"+-"[random() % 2]);
+    const Text d = s + u"(" + DecimalText(random() % 10) + u")";
+    const Text p = u"+(" + RandomMagnitude(random) + u")";
+    Text side;
+    switch (round % 3) {
+      case 0:  // a trial of the first phase
+        side = u"+(+(" + number() + u"·" + number() + u")-" + number() + u")";
+        break;
+      case 1:  // a trial of the second phase
+        side = u"+(+(" + s + u"(+(" + d + u"·" + p + u")+" + number() + u")·" + number() + u")-" +
+               number() + u")";
+        break;
+      default:  // a digit settled
+        side = u"+(" + number() + u"++(" + d + u"·" + p + u"))";
+        break;
+    }
+    const long long places = random() % 12;
+    WorkBudget budget(1'000'000'000);
+    const Evaluation evaluation =
+        EvaluateExpression(u"+(y)=" + side, u"A", places, false, false, true, &budget);
+
+    WorkBudget referenceBudget(1'000'000'000);
+    LoopReference reference(places, &referenceBudget);
+    reference.Write(u"+(y)=");
+    reference.Write(side + u"=");
+    Text value = side;
+    ASSERT_EQ(EvaluateGroups(value, reference), GroupEnd::kDone) << ToUtf8(side);
+    reference.lines.back().pop_back();  // the last line without its "="
+
+    ASSERT_EQ(evaluation.lines, reference.lines) << ToUtf8(side);
+    EXPECT_EQ(evaluation.value, value) << ToUtf8(side);
+    EXPECT_EQ(evaluation.count, reference.count) << ToUtf8(side);
+    EXPECT_EQ(budget.Remaining(), referenceBudget.Remaining()) << ToUtf8(side);
+  }
 }
 
 }  // namespace

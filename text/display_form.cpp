@@ -222,27 +222,33 @@ bool MayFollowNumber(TextView line, std::size_t at) {
 }  // namespace
 
 bool NumberSkeleton::Build(TextView line) {
-  skeleton_.clear();
   numbers_.clear();
+  // The skeleton is never longer than the line: it is written in place.
+  skeleton_.resize(line.size());
+  char16_t* to = skeleton_.data();
   std::size_t i = 0;
   while (i < line.size()) {
-    const std::size_t open = FindEither(line, i, u'(', u'.');
-    for (std::size_t k = i; k < open; ++k) {
-      if (IsDigitOrPoint(line[k])) return false;  // a number not in brackets
+    if (!IsDigitOrPoint(line[i])) {
+      *to++ = line[i++];
+      continue;
     }
-    skeleton_.append(line.substr(i, open - i));
-    if (open == line.size()) break;
-    if (line[open] == u'.') return false;
-    skeleton_ += u'(';
-    i = open + 1;
+    // A number stands behind "(", with ")" and what may follow a number after it.
     const std::size_t end = EndOfDigits(line, i);
-    if (end == i) continue;
-    if (end == line.size() || line[end] != u')' || !MayFollowNumber(line, end + 1)) return false;
+    if (i == 0 || line[i - 1] != u'(' || end == line.size() || line[end] != u')' ||
+        !MayFollowNumber(line, end + 1)) {
+      return false;
+    }
     const TextView number = line.substr(i, end - i);
     numbers_.push_back(number);
-    skeleton_.append(number.size() == 1 ? number : TextView(u"00"));
+    if (number.size() == 1) {
+      *to++ = number[0];
+    } else {
+      *to++ = u'0';
+      *to++ = u'0';
+    }
     i = end;
   }
+  skeleton_.resize(static_cast<std::size_t>(to - skeleton_.data()));
   return !numbers_.empty();
 }
 
@@ -264,7 +270,7 @@ bool NumberSkeleton::AppendFilled(std::string& out, std::string_view shown) cons
     const std::size_t standIn = number.size() == 1 ? 1 : 2;
     if (shown.size() - at < standIn || !isDigitOrPoint(shown[at + standIn - 1])) return refuse();
     to = std::copy(shown.begin() + from, shown.begin() + at, to);
-    to = WriteUtf8(to, number);
+    to = WriteAscii(to, number);
     from = at + standIn;
   }
   if (std::any_of(shown.begin() + from, shown.end(), isDigitOrPoint)) return refuse();

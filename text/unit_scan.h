@@ -78,6 +78,18 @@ inline std::size_t EndOfDigits(TextView t, std::size_t from) {
   return i;
 }
 
+// Writes units that are all ASCII as one byte each; gives the end.
+inline char* WriteAscii(char* to, TextView ascii) {
+  using EightBytes = std::uint8_t __attribute__((vector_size(8)));
+  std::size_t i = 0;
+  for (; i + 8 <= ascii.size(); i += 8, to += 8) {
+    const auto bytes = __builtin_convertvector(ReadEightUnits(ascii.data() + i), EightBytes);
+    std::memcpy(to, &bytes, sizeof bytes);
+  }
+  for (; i < ascii.size(); ++i) *to++ = static_cast<char>(ascii[i]);
+  return to;
+}
+
 // The index of the first unit where a and b differ, or the shorter one's
 // size when one begins with the other.
 inline std::size_t FirstDifference(TextView a, TextView b) {
