@@ -6,6 +6,7 @@
 #include "digits/digit_string.h"
 #include "digits/signs.h"
 #include "division/result_forming.h"
+#include "steps/direct_value.h"
 #include "steps/group_evaluation.h"
 #include "text/notation.h"
 #include "text/unit_scan.h"
@@ -58,7 +59,13 @@ class Evaluator : public GroupWork {
       value = operation.first;
       return true;
     }
-    StepResult step = RunOperationStep(operation.normalised, base_, show_, showTally_, budget_);
+    // A step that writes no line gives its value at once, as it would itself.
+    const NormalisedOperation& n = operation.normalised;
+    if (DirectStepValue(n.first, operation.Operation(), n.second, n.sign, show_, showTally_, base_,
+                        budget_, value)) {
+      return true;
+    }
+    StepResult step = RunOperationStep(n, base_, show_, showTally_, budget_);
     value = std::move(step.value);
     for (const Text& line : step.lines) Hold(line);  // spent by the step
     return true;
