@@ -1,6 +1,7 @@
 #include "digits/natural.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -100,22 +101,72 @@ int Compare(const Natural& a, const Natural& b) {
   return 0;
 }
 
+namespace {
+
+// Eight digits, one to a byte and the lowest first, read as one word: adding
+// or subtracting words carries and borrows from byte to byte as on paper
+// from place to place, once each byte is made to overflow where a place
+// does. (The platforms built for, x86-64 and WebAssembly, are little-endian.)
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+std::uint64_t ReadWord(const std::uint8_t* digits) {
+  std::uint64_t word;
+  std::memcpy(&word, digits, sizeof word);
+  return word;
+}
+
+// A byte that holds a place's digit plus 246 after the word's arithmetic
+// (one that neither carried nor borrowed, the other way round from a digit
+// that did) loses the 246 again.
+std::uint64_t Settled(std::uint64_t word) { return word - ((word >> 7) & kEachByte) * 246; }
+
+// Adds eight places of a and b and the carry into out; gives the carry out.
+unsigned AddEight(const std::uint8_t* a, const std::uint8_t* b, unsigned carry, std::uint8_t* out) {
+  // A place of 10 or more overflows its byte by the 246 added to it.
+  std::uint64_t sum = ReadWord(a) + 246 * kEachByte;
+  unsigned carried = __builtin_add_overflow(sum, ReadWord(b), &sum);
+  carried |= __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
+  const std::uint64_t word = Settled(sum);
+  std::memcpy(out, &word, sizeof word);
+  return carried;
+}
+
+// Subtracts eight places of b and the borrow from a into out; gives the
+// borrow out. A place that borrows wraps its byte to its digit plus 246.
+unsigned SubtractEight(const std::uint8_t* a, const std::uint8_t* b, unsigned borrow,
+                       std::uint8_t* out) {
+  std::uint64_t difference;
+  unsigned borrowed = __builtin_sub_overflow(ReadWord(a), ReadWord(b), &difference);
+  borrowed |= __builtin_sub_overflow(difference, std::uint64_t{borrow}, &difference);
+  const std::uint64_t word = Settled(difference);
+  std::memcpy(out, &word, sizeof word);
+  return borrowed;
+}
+
+}  // namespace
+
 Natural Sum(const Natural& a, const Natural& b) {
   const Natural& longer = a.size() >= b.size() ? a : b;
   const Natural& shorter = a.size() >= b.size() ? b : a;
   Natural out(longer.size() + 1, 0);
-  int carry = 0;
+  unsigned carry = 0;
   std::size_t k = 0;
+  for (; k + 8 <= shorter.size(); k += 8) {
+    carry = AddEight(longer.data() + k, shorter.data() + k, carry, out.data() + k);
+  }
   for (; k < shorter.size(); ++k) {
-    const int digit = longer[k] + shorter[k] + carry;
+    const unsigned digit = longer[k] + shorter[k] + carry;
     carry = digit >= 10;
     out[k] = static_cast<std::uint8_t>(digit - 10 * carry);
   }
-  for (; k < longer.size(); ++k) {
-    const int digit = longer[k] + carry;
+  // The longer number's rest, changed only as far as the carry goes.
+  for (; k < longer.size() && carry != 0; ++k) {
+    const unsigned digit = longer[k] + carry;
     carry = digit >= 10;
     out[k] = static_cast<std::uint8_t>(digit - 10 * carry);
   }
+  std::copy(longer.begin() + static_cast<std::ptrdiff_t>(k), longer.end(),
+            out.begin() + static_cast<std::ptrdiff_t>(k));
   out[longer.size()] = static_cast<std::uint8_t>(carry);
   Trim(out);
   return out;
@@ -123,18 +174,24 @@ Natural Sum(const Natural& a, const Natural& b) {
 
 Natural Difference(const Natural& a, const Natural& b) {
   Natural out(a.size(), 0);
-  int borrow = 0;
+  const std::size_t common = std::min(a.size(), b.size());
+  unsigned borrow = 0;
   std::size_t k = 0;
-  for (; k < std::min(a.size(), b.size()); ++k) {
-    const int digit = a[k] - b[k] - borrow;
-    borrow = digit < 0;
-    out[k] = static_cast<std::uint8_t>(digit + 10 * borrow);
+  for (; k + 8 <= common; k += 8) {
+    borrow = SubtractEight(a.data() + k, b.data() + k, borrow, out.data() + k);
   }
-  for (; k < a.size(); ++k) {
-    const int digit = a[k] - borrow;
+  for (; k < common; ++k) {
+    const int digit = a[k] - b[k] - static_cast<int>(borrow);
     borrow = digit < 0;
-    out[k] = static_cast<std::uint8_t>(digit + 10 * borrow);
+    out[k] = static_cast<std::uint8_t>(digit + 10 * static_cast<int>(borrow));
   }
+  for (; k < a.size() && borrow != 0; ++k) {
+    const int digit = a[k] - static_cast<int>(borrow);
+    borrow = digit < 0;
+    out[k] = static_cast<std::uint8_t>(digit + 10 * static_cast<int>(borrow));
+  }
+  std::copy(a.begin() + static_cast<std::ptrdiff_t>(k), a.end(),
+            out.begin() + static_cast<std::ptrdiff_t>(k));
   Trim(out);
   return out;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace jelk {
 namespace {
 
@@ -38,6 +40,45 @@ TEST(Natural, Arithmetic) {
   EXPECT_EQ(Compare(ReadNatural(u"57"), ReadNatural(u"75")), -1);
   EXPECT_EQ(Compare(ReadNatural(u"75"), ReadNatural(u"075")), 0);
   EXPECT_EQ(Compare(ReadNatural(u"100"), ReadNatural(u"99")), 1);
+}
+
+// Sums and differences go eight places at a time: every length of either
+// operand, every carry and borrow chain (nines and zeros), against whole
+// numbers of up to 36 digits.
+__extension__ using Wide = unsigned __int128;
+
+TEST(Natural, SumsAndDifferencesOfEveryLength) {
+  std::mt19937 random(27);
+  const auto value = [](const Natural& n) {
+    Wide v = 0;
+    for (std::size_t k = n.size(); k-- > 0;) v = v * 10 + n[k];
+    return v;
+  };
+  const auto natural = [](Wide v) {
+    Natural n;
+    for (; v > 0; v /= 10) n.push_back(static_cast<std::uint8_t>(v % 10));
+    return n;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    Natural a;
+    Natural b;
+    for (Natural* n : {&a, &b}) {
+      const unsigned kind = random() % 3;  // any digits, mostly nines, mostly zeros
+      for (std::size_t k = random() % 37; k > 0; --k) {
+        const unsigned digit = random() % 10;
+        n->push_back(static_cast<std::uint8_t>(kind == 0   ? digit
+                                               : kind == 1 ? (digit < 8 ? 9 : digit)
+                                                           : (digit < 8 ? 0 : digit)));
+      }
+      while (!n->empty() && n->back() == 0) n->pop_back();
+    }
+    if (value(a) < value(b)) std::swap(a, b);
+    ASSERT_EQ(Sum(a, b), natural(value(a) + value(b)))
+        << ToUtf8(Written(a)) << " + " << ToUtf8(Written(b));
+    ASSERT_EQ(Sum(b, a), Sum(a, b));
+    ASSERT_EQ(Difference(a, b), natural(value(a) - value(b)))
+        << ToUtf8(Written(a)) << " - " << ToUtf8(Written(b));
+  }
 }
 
 // Digits are read eight at a time from the end: a number of any length, its
