@@ -119,14 +119,21 @@ Text CountDigits(const Text& bracketed) {
 }
 
 Text Bracketed(TextView signedNumber) {
-  if (signedNumber.empty()) return u"()";
   Text group;
   group.reserve(signedNumber.size() + 2);
-  group.push_back(signedNumber.front());
-  group.push_back(u'(');
-  group.append(signedNumber.substr(1));
-  group.push_back(u')');
+  AppendBracketed(group, signedNumber);
   return group;
+}
+
+void AppendBracketed(Text& out, TextView signedNumber) {
+  if (signedNumber.empty()) {
+    out += u"()";
+    return;
+  }
+  out += signedNumber.front();
+  out += u'(';
+  out += signedNumber.substr(1);
+  out += u')';
 }
 
 namespace {

@@ -34,5 +34,6 @@ bool IsEvenWholeNumber(TextView number);
 // A signed number in group form, "(" after its sign and ")" at its end:
 // +12.5 becomes +(12.5).
 Text Bracketed(TextView signedNumber);
+void AppendBracketed(Text& out, TextView signedNumber);
 
 }  // namespace jelk

@@ -44,9 +44,11 @@ class Evaluator : public GroupWork {
   // Whether an operation's step writes no line.
   bool StepsQuiet() const { return !show_ && !showTally_; }
   // A side put together from pieces, written as WriteSide writes it.
-  void WriteSideOf(TextView before, TextView group, TextView after) {
+  // before, the value (a sign and digits) in brackets and after, written as
+  // WriteSide writes a side.
+  void WriteSideOf(TextView before, TextView value, TextView after) {
     side_.assign(before);
-    side_ += group;
+    AppendBracketed(side_, value);
     side_ += after;
     side_ += u'=';
     Put(side_);
@@ -170,28 +172,35 @@ bool EvaluateChain(Text& side, Evaluator& evaluator) {
   const TextView written(side);
   Text inner;  // the value of the group inside, as a signed number
   Text last;   // the side after the outermost group
-  for (const ChainLink& link : links) {
+  for (ChainLink& link : links) {
+    if (link.first.empty()) {
+      link.first.swap(inner);
+    } else if (link.second.empty()) {
+      link.second.swap(inner);
+    }
     GroupOperation operation;
-    operation.first = link.first.empty() ? inner : link.first;
-    operation.second = link.second.empty() ? inner : link.second;
+    operation.normalised = Normalise(link.first, Text(1, link.operation), link.second);
+    operation.first = std::move(link.first);
+    operation.second = std::move(link.second);
     operation.written = link.operation;
     operation.last = true;
-    operation.normalised = Normalise(operation.first, Text(1, link.operation), operation.second);
     Text value;
-    Text formed;
     evaluator.Run(operation, value);
-    evaluator.Form(value, true, formed);
+    evaluator.Form(value, true, inner);
     TextView before = written.substr(0, link.open);
     const TextView after = written.substr(link.close + 1);
-    evaluator.WriteSideOf(before, Bracketed(formed), after);
-    inner = formed;
+    evaluator.WriteSideOf(before, inner, after);
     // The sign before the group and the value's own merge into one.
-    if (!before.empty() && IsSign(before.back()) && StartsWithSign(formed)) {
-      inner[0] = SignProduct(before.back(), formed[0]);
+    if (!before.empty() && IsSign(before.back()) && StartsWithSign(inner)) {
+      inner[0] = SignProduct(before.back(), inner[0]);
       before.remove_suffix(1);
-      evaluator.WriteSideOf(before, Bracketed(inner), after);
+      evaluator.WriteSideOf(before, inner, after);
     }
-    if (&link == &links.back()) last = Joined({before, Bracketed(inner), after});
+    if (&link == &links.back()) {
+      last.assign(before);
+      AppendBracketed(last, inner);
+      last += after;
+    }
   }
   side = std::move(last);
   return true;
