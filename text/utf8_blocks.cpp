@@ -43,15 +43,15 @@ Utf8Blocks::Block& Utf8Blocks::RoomFor(std::size_t bytes) {
   if (!blocks_.empty() && blocks_.back().capacity - blocks_.back().size >= bytes) {
     return blocks_.back();
   }
-  const std::size_t capacity = std::max(blocks_.empty() ? kFirstBlock : kHugeBlock, bytes);
+  // A text that gives its blocks away holds one, so it stays small.
+  const bool small = blocks_.empty() || sink_ != nullptr;
+  const std::size_t capacity = std::max(small ? kFirstBlock : kHugeBlock, bytes);
   if (sink_ != nullptr && !blocks_.empty()) {
     Block& full = blocks_.back();
     if (full.size > 0) sink_->Take({full.memory.get(), full.size});
     full.size = 0;
-    // The first, small block is given up for a large one, which is then
-    // used again and again.
     if (full.capacity >= capacity) return full;
-    blocks_.pop_back();
+    blocks_.pop_back();  // too small for the line: it gets one of its size
   }
   blocks_.push_back(MakeBlock(capacity));
   return blocks_.back();

@@ -31,7 +31,8 @@ class Utf8BlockSink {
 // longer than a block gets a block of its own size.
 //
 // With a sink, a full block goes to the sink and its memory is used again, so
-// that the text holds one block at a time; Flush hands over the last one.
+// that the text holds one block of 64 KiB at a time (or of a longer line);
+// Flush hands over the last one.
 class Utf8Blocks {
  public:
   Utf8Blocks() = default;

@@ -38,23 +38,24 @@ void AppendAll(Utf8Blocks& blocks, const std::vector<std::string>& lines) {
 }
 
 // With a sink, the text holds one block at a time, and the sink takes the
-// same text as the blocks would hold without one, in the same blocks unless a
-// line is longer than a block.
+// same text as the blocks would hold without one, packed into 64 KiB blocks;
+// a line longer than that takes a block of its size (on Linux rounded up to
+// huge pages, so the count is left open there).
 TEST(Utf8Blocks, ASinkTakesTheBlocksAsTheyAreFilled) {
+  constexpr std::size_t kOpen = 0;
   const struct {
     const char* name;
     std::vector<std::string> lines;
-    bool sameBlocks;
+    std::size_t blocks;  // with a line of 82 bytes, 799 lines fill a block
   } cases[] = {
-      {"no lines", {}, true},
-      {"one line", {"x"}, true},
-      {"empty lines", {"", "", "x", ""}, true},
-      {"the first block just full", Lines(1, (1 << 16) / 2 - 1), true},
-      {"past the first block", Lines(1000, 40), true},
-      {"several large blocks", Lines(12000, 100), true},
+      {"one line", {"x"}, 1},
+      {"empty lines", {"", "", "x", ""}, 1},
+      {"a block just full", Lines(1, (1 << 16) / 2 - 1), 1},
+      {"one line past a block", Lines(800, 40), 2},
+      {"several blocks", Lines(799 * 40 + 1, 40), 41},
       {"a line longer than a block",
        Concatenated({Lines(400, 60), Lines(1, 1100000), Lines(20000, 30), Lines(1, 1100000)}),
-       false},
+       kOpen},
   };
   for (const auto& c : cases) {
     Utf8Blocks held;
@@ -66,10 +67,14 @@ TEST(Utf8Blocks, ASinkTakesTheBlocksAsTheyAreFilled) {
     streamed.Flush();
     EXPECT_TRUE(streamed.Empty()) << c.name;
     EXPECT_EQ(sink.text, held.Joined()) << c.name;
-    if (c.sameBlocks) {
-      EXPECT_EQ(sink.blocks, held.Views().size()) << c.name;
+    if (c.blocks != kOpen) {
+      EXPECT_EQ(sink.blocks, c.blocks) << c.name;
     }
   }
+  KeptBlocks sink;
+  Utf8Blocks nothing(&sink);
+  nothing.Flush();
+  EXPECT_EQ(sink.blocks, 0u);
 }
 
 TEST(Utf8Blocks, BlocksAppendedToATextWithASinkGoToIt) {
