@@ -73,9 +73,11 @@ class BlocksOut final : public Utf8BlockSink {
     val panel = val::array();
     for (const std::string_view block : head.Views()) panel.call<void>("push", out_(block));
     panel = panel.call<val>("concat", blocks_);
-    const int last = panel["length"].as<int>() - 1;
-    if (last >= 0)
-      panel.set(last, panel[last].call<val>(cut, 0, panel[last]["length"].as<int>() - 1));
+    const int count = panel["length"].as<int>();
+    if (count > 0) {
+      const val last = panel[count - 1];
+      panel.set(count - 1, last.call<val>(cut, 0, last["length"].as<int>() - 1));
+    }
     return panel;
   }
 
