@@ -1,7 +1,7 @@
 // The page's module under Node: how long a solve of one equation with the
-// default options takes as the page gets it: the worker's solveToBytes (the
-// panel's text copied out of the module as UTF-8, whose buffer then moves to
-// the page without a copy) and the page's decoding of that text. The first
+// default options takes as the page gets it: the worker's solveToBlocks (the
+// panel's text copied out of the module as blocks of UTF-8, whose buffers
+// then move to the page without a copy) and the page's decoding of that text. The first
 // call is in a fresh module, whose code is still compiled function by
 // function as it is first called; the later calls run on code compiled for
 // speed. Prints, tab separated: the first call's wall and CPU seconds, the
@@ -43,8 +43,8 @@ async function Main() {
   });
   const decoder = new TextDecoder();
   const solve = () => {
-    const outcome = jelk.solveToBytes(equation, {});
-    return { ...outcome, text: outcome.bytes && decoder.decode(outcome.bytes) };
+    const outcome = jelk.solveToBlocks(equation, {});
+    return { ...outcome, text: outcome.blocks?.map((block) => decoder.decode(block)).join('') };
   };
   const first = Timed(solve);
   if (first.value.kind !== 'lines') throw new Error(`${equation}: ${first.value.message}`);

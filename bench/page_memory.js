@@ -37,9 +37,14 @@ function MeasureOnce(browser, address, equation) {
   return bench.InFreshContext(browser, address, async (page) => {
     await settle();
     const before = Object.fromEntries(Renderers().map((pid) => [pid, Memory(pid).now]));
+    // The worker started now: the renderer of an earlier round, closed with
+    // its context, may still be ending with its worker.
+    const earlier = new Set(WorkerThreads());
     await page.evaluate(StartWorker);
     await settle();
-    const pid = WorkerThreads()[0].split('/')[0];
+    const pid = WorkerThreads()
+      .find((thread) => !earlier.has(thread))
+      .split('/')[0];
     const idle = Memory(pid).now;
     StartPeak(pid);
     await page.evaluate((given) => window.solveUnread(given), equation);

@@ -40,7 +40,8 @@ async function StartWorker() {
     const start = performance.now();
     const outcome = await ask({ equation, options: {} });
     if (outcome.kind !== 'lines') throw new Error(`${equation}: ${outcome.message}`);
-    new TextDecoder().decode(outcome.bytes);
+    const decoder = new TextDecoder();
+    outcome.blocks.map((block) => decoder.decode(block)).join('');
     return performance.now() - start;
   };
 }

@@ -24,7 +24,9 @@ namespace jelk {
 // again.
 class PanelWriter final : public LineSink {
  public:
-  explicit PanelWriter(bool keepOptionalSigns) : keepOptionalSigns_(keepOptionalSigns) {}
+  // With a sink, the panel's blocks go to it as they are filled (Utf8Blocks).
+  explicit PanelWriter(bool keepOptionalSigns, Utf8BlockSink* sink = nullptr)
+      : keepOptionalSigns_(keepOptionalSigns), text_(sink) {}
 
   void Write(TextView raw) override;
   bool TakesShown() const override { return !keepOptionalSigns_; }

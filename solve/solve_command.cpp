@@ -19,7 +19,7 @@ namespace {
 
 // The phases after the checks, on an equation that passed them.
 SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, WorkBudget& budget,
-                                  std::uint64_t workBudget) {
+                                  std::uint64_t workBudget, Utf8BlockSink* sink) {
   const Text workingForm = BuildWorkingForm(e);
   if (const Refusal refusal = FindWorkingFormRefusal(workingForm); refusal != Refusal::kNone) {
     return SolveOutcome::Refused(refusal);
@@ -30,7 +30,7 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   const SolutionSet set = reader.Result();
   // The lines go to the panel as they are written; the panel's text is
   // thrown away if the solve ends with a message.
-  PanelWriter body(settings.keepOptionalSigns);
+  PanelWriter body(settings.keepOptionalSigns, sink);
   WriteRearrangement(body, rearrangement.lines);
   Calculation calculation =
       Calculate(rearrangement.lines.back(), settings, &budget,
@@ -64,9 +64,13 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   // What the display form read is spent last, once the lines are sure to be
   // shown, so that no other outcome depends on it.
   Spend(&budget, head.CharactersRead() + body.CharactersRead());
+  Utf8Blocks bodyText = std::move(body).Finish();
+  // With a sink, the body's last lines go to it, after the ones it took; the
+  // head stays in the outcome.
+  bodyText.Flush();
   SolveOutcome outcome;
   outcome.panel = std::move(head).Finish();
-  outcome.panel.AppendBlocks(std::move(body).Finish());
+  outcome.panel.AppendBlocks(std::move(bodyText));
   return outcome;
 }
 
@@ -91,7 +95,7 @@ Text RemoveBlanks(const Text& equation) {
 }
 
 SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
-                           std::uint64_t workBudget) {
+                           std::uint64_t workBudget, Utf8BlockSink* sink) {
   const Text e = RemoveBlanks(equation);
   if (e.size() > kLongestEquation) return SolveOutcome::Refused(Refusal::kTooLong);
   if (const Refusal refusal = FindBrokenRule(e); refusal != Refusal::kNone) {
@@ -99,7 +103,7 @@ SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
   }
   WorkBudget budget(workBudget);
   try {
-    return SolveCheckedEquation(e, ReadSettings(options), budget, workBudget);
+    return SolveCheckedEquation(e, ReadSettings(options), budget, workBudget, sink);
   } catch (const WorkBudgetExceeded&) {
     return SolveOutcome::Refused(Refusal::kTooLong);
   }

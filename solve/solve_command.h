@@ -28,7 +28,9 @@ struct SolveOutcome {
   // The lines the output panel shows (kLines), in UTF-8, each followed by
   // "\n", in blocks of whole lines: their display form with the repetitive
   // lines removed, or the raw working-form lines when the option
-  // keepOptionalSigns is "1".
+  // keepOptionalSigns is "1". With a block sink (SolveEquation), the lines
+  // after the head (the equation and its result) go to the sink instead, and
+  // this holds the head alone: the panel shows it, then what the sink took.
   Utf8Blocks panel;
 
   // The panel's text in one piece, and its lines one by one.
@@ -61,7 +63,12 @@ inline constexpr std::size_t kLongestEquation = 32767;
 
 // Past its work budget, or with an equation longer than kLongestEquation, a
 // solve ends with the message that the calculation is too long.
+//
+// A sink takes the panel's lines block by block as they are written, so that
+// a long solve never holds them all; when the solve ends with a message, what
+// the sink took is not to be shown.
 SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
-                           std::uint64_t workBudget = kSolveWorkBudget);
+                           std::uint64_t workBudget = kSolveWorkBudget,
+                           Utf8BlockSink* sink = nullptr);
 
 }  // namespace jelk

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "testing/kept_blocks.h"
 #include "testing/x_plus_three_example.h"
 
 namespace jelk {
@@ -200,6 +201,39 @@ TEST(SolveEquation, TheOverviewEndsTheOutputOnlyWhenShown) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde skapinger: 12"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Mengde regninger: 3"), lines.end());
   EXPECT_EQ(lines.back(), u"+(5)");
+}
+
+// With a block sink the outcome holds the head, and the sink takes the rest
+// of the same text, a long one block by block; a solve that ends with a
+// message leaves nothing to show.
+TEST(SolveEquation, ASinkTakesTheLinesAfterTheHead) {
+  const struct {
+    const char16_t* equation;
+    SolveOptions options;
+    SolveOutcome::Kind kind;
+    std::size_t leastBlocks;
+  } cases[] = {
+      {u"x+3=5", SolveOptions(), SolveOutcome::Kind::kLines, 1},
+      {u"x+3=5", Raw(Quiet()), SolveOutcome::Kind::kLines, 1},
+      {u"x=6:0", SolveOptions(), SolveOutcome::Kind::kLines, 1},
+      {u"x=12345678·87654321", SolveOptions(), SolveOutcome::Kind::kLines, 2},
+      {u"x=-8\\3", SolveOptions(), SolveOutcome::Kind::kMessage, 0},
+      {u"x=0.001:1", SolveOptions(), SolveOutcome::Kind::kStop, 0},
+  };
+  for (const auto& c : cases) {
+    const SolveOutcome held = SolveEquation(c.equation, c.options);
+    KeptBlocks sink;
+    const SolveOutcome streamed = SolveEquation(c.equation, c.options, kSolveWorkBudget, &sink);
+    ASSERT_EQ(streamed.kind, c.kind) << ToUtf8(c.equation);
+    EXPECT_EQ(streamed.refusal, held.refusal) << ToUtf8(c.equation);
+    EXPECT_GE(sink.blocks, c.leastBlocks) << ToUtf8(c.equation);
+    if (c.kind != SolveOutcome::Kind::kLines) {
+      EXPECT_TRUE(streamed.panel.Empty()) << ToUtf8(c.equation);
+      continue;
+    }
+    EXPECT_EQ(streamed.Lines().front(), u"Jelk:") << ToUtf8(c.equation);
+    EXPECT_EQ(streamed.PanelText() + sink.text, held.PanelText()) << ToUtf8(c.equation);
+  }
 }
 
 // Each phase's refusal by identity, with its kind of outcome.

@@ -40,9 +40,20 @@ Utf8Blocks::Block Utf8Blocks::MakeBlock(std::size_t capacity) {
 }
 
 Utf8Blocks::Block& Utf8Blocks::RoomFor(std::size_t bytes) {
-  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < bytes) {
-    blocks_.push_back(MakeBlock(std::max(blocks_.empty() ? kFirstBlock : kHugeBlock, bytes)));
+  if (!blocks_.empty() && blocks_.back().capacity - blocks_.back().size >= bytes) {
+    return blocks_.back();
   }
+  // A text that gives its blocks away holds one, so it stays small.
+  const bool small = blocks_.empty() || sink_ != nullptr;
+  const std::size_t capacity = std::max(small ? kFirstBlock : kHugeBlock, bytes);
+  if (sink_ != nullptr && !blocks_.empty()) {
+    Block& full = blocks_.back();
+    if (full.size > 0) sink_->Take({full.memory.get(), full.size});
+    full.size = 0;
+    if (full.capacity >= capacity) return full;
+    blocks_.pop_back();  // too small for the line: it gets one of its size
+  }
+  blocks_.push_back(MakeBlock(capacity));
   return blocks_.back();
 }
 
@@ -63,6 +74,15 @@ void Utf8Blocks::AppendUtf8Line(std::string_view line) {
 void Utf8Blocks::AppendBlocks(Utf8Blocks&& later) {
   for (Block& block : later.blocks_) blocks_.push_back(std::move(block));
   later.blocks_.clear();
+  Flush();
+}
+
+void Utf8Blocks::Flush() {
+  if (sink_ == nullptr) return;
+  for (const Block& block : blocks_) {
+    if (block.size > 0) sink_->Take({block.memory.get(), block.size});
+  }
+  blocks_.clear();
 }
 
 std::vector<std::string_view> Utf8Blocks::Views() const {

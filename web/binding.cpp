@@ -3,10 +3,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "options/option_table.h"
 #include "solve/solve_command.h"
@@ -49,43 +47,44 @@ val MemoryView(std::string_view utf8) {
   return val(emscripten::typed_memory_view(utf8.size(), bytes));
 }
 
-// The panel's blocks of UTF-8 with the text's last line break left out.
-std::vector<std::string_view> PanelBlocks(const Utf8Blocks& panel) {
-  std::vector<std::string_view> blocks = panel.Views();
-  if (!blocks.empty()) blocks.back().remove_suffix(1);
-  return blocks;
+// A block of the panel's text as a JavaScript string, decoded by a
+// TextDecoder straight from the module's memory: embind's own conversion of a
+// std::string takes a copy and walks it byte by byte in JavaScript, twice.
+val DecodedBlock(std::string_view block) {
+  return val::global("TextDecoder").new_().call<val>("decode", MemoryView(block));
 }
 
-// The panel's text: its lines joined by line breaks. The blocks are decoded
-// by a TextDecoder straight from the module's memory (embind's own
-// conversion of a std::string takes a copy and walks it byte by byte in
-// JavaScript, twice) and become JavaScript strings one by one, so that the
-// module never holds the text twice. The last line break is left out as the
-// last block is decoded: cutting it off the joined string would copy the
-// whole text once more.
-val PanelText(const Utf8Blocks& panel) {
-  val text = val("");
-  const val decoder = val::global("TextDecoder").new_();
-  for (const std::string_view block : PanelBlocks(panel)) {
-    text = text.call<val>("concat", decoder.call<val>("decode", MemoryView(block)));
-  }
-  return text;
-}
+// A block of the panel's text in UTF-8, copied into an array of its own.
+val CopiedBlock(std::string_view block) { return MemoryView(block).call<val>("slice"); }
 
-// The same text in UTF-8, copied into an array of its own: the worker hands
-// its buffer to the page without another copy, and the page decodes it.
-val PanelBytes(const Utf8Blocks& panel) {
-  const std::vector<std::string_view> blocks = PanelBlocks(panel);
-  std::size_t size = 0;
-  for (const std::string_view block : blocks) size += block.size();
-  val bytes = val::global("Uint8Array").new_(size);
-  std::size_t at = 0;
-  for (const std::string_view block : blocks) {
-    bytes.call<void>("set", MemoryView(block), at);
-    at += block.size();
+// The panel's blocks leave the module's memory as they are filled, each
+// becoming a JavaScript value at once: the module's memory never shrinks, so
+// a long text held there whole would stay the worker's memory for good.
+// Copied out, the module holds one block at a time.
+class BlocksOut final : public Utf8BlockSink {
+ public:
+  explicit BlocksOut(val (*out)(std::string_view)) : out_(out) {}
+
+  void Take(std::string_view block) override { blocks_.call<void>("push", out_(block)); }
+
+  // The panel's blocks: the head's, then the ones taken, the last without
+  // the text's last line break.
+  val Panel(const Utf8Blocks& head, const char* cut) const {
+    val panel = val::array();
+    for (const std::string_view block : head.Views()) panel.call<void>("push", out_(block));
+    panel = panel.call<val>("concat", blocks_);
+    const int count = panel["length"].as<int>();
+    if (count > 0) {
+      const val last = panel[count - 1];
+      panel.set(count - 1, last.call<val>(cut, 0, last["length"].as<int>() - 1));
+    }
+    return panel;
   }
-  return bytes;
-}
+
+ private:
+  val (*out_)(std::string_view);
+  val blocks_ = val::array();
+};
 
 // The options by jelk-cli's names; an unknown name throws an Error.
 SolveOptions ReadOptions(const val& given) {
@@ -99,15 +98,17 @@ SolveOptions ReadOptions(const val& given) {
   return options;
 }
 
-// The outcome of a solve for JavaScript, the panel's lines under the name
-// lines and in the form that panel gives.
-val Outcome(const std::string& equation, const val& options, const char* lines,
-            val (*panel)(const Utf8Blocks&)) {
-  SolveOutcome outcome = SolveEquation(FromUtf8(equation), ReadOptions(options));
+// The outcome of a solve for JavaScript, with the panel's blocks as out
+// gives them, cut at the end by the method cut.
+val Outcome(const std::string& equation, const val& options, val (*out)(std::string_view),
+            const char* cut) {
+  BlocksOut body(out);
+  const SolveOutcome outcome =
+      SolveEquation(FromUtf8(equation), ReadOptions(options), kSolveWorkBudget, &body);
   val result = val::object();
   result.set("kind", std::string(KindName(outcome.kind)));
   if (outcome.kind == SolveOutcome::Kind::kLines) {
-    result.set(lines, panel(outcome.panel));
+    result.set("blocks", body.Panel(outcome.panel, cut));
   } else {
     result.set("message", ToUtf8(outcome.message));
   }
@@ -120,16 +121,21 @@ val Outcome(const std::string& equation, const val& options, const char* lines,
 // {kind: "message" or "stop", message} with the text for the "Feilmelding"
 // box.
 val Solve(const std::string& equation, const val& options) {
-  return Outcome(equation, options, "text", PanelText);
+  const val outcome = Outcome(equation, options, DecodedBlock, "slice");
+  if (!outcome.hasOwnProperty("blocks")) return outcome;
+  val lines = val::object();
+  lines.set("kind", outcome["kind"]);
+  lines.set("text", outcome["blocks"].call<val>("join", std::string()));
+  return lines;
 }
 
-// solveToBytes(equation, options): as solve, but {kind: "lines", bytes} with
-// the panel's text in UTF-8, a Uint8Array of its own. The worker sends that:
-// a long text then crosses to the page without a copy, where a string would
-// be copied twice more in the worker (joined, then serialized), a peak of
-// three times its size beside the module's memory.
-val SolveToBytes(const std::string& equation, const val& options) {
-  return Outcome(equation, options, "bytes", PanelBytes);
+// solveToBlocks(equation, options): as solve, but {kind: "lines", blocks}
+// with the panel's text in UTF-8, in Uint8Arrays of their own, each of whole
+// lines (the last without its line break). The worker sends that: the
+// blocks' buffers cross to the page without a copy, where a string would be
+// copied twice more in the worker (joined, then serialized).
+val SolveToBlocks(const std::string& equation, const val& options) {
+  return Outcome(equation, options, CopiedBlock, "subarray");
 }
 
 // optionTable(): the options area's rows, each {flag, label, block, default,
@@ -153,6 +159,6 @@ val OptionRows() {
 
 EMSCRIPTEN_BINDINGS(jelk) {
   emscripten::function("solve", &jelk::Solve);
-  emscripten::function("solveToBytes", &jelk::SolveToBytes);
+  emscripten::function("solveToBlocks", &jelk::SolveToBlocks);
   emscripten::function("optionTable", &jelk::OptionRows);
 }

@@ -158,8 +158,7 @@ function ShowOutcome(outcome) {
     StartSolver();
   }
   if (outcome.kind === 'lines') {
-    // The worker sends the lines as UTF-8 (solveToBytes in binding.cpp).
-    const text = new TextDecoder().decode(outcome.bytes);
+    const text = PanelText(outcome.blocks);
     control('RichEdit1').textContent = text;
     shown = request;
     history.replaceState(null, '', LinkOfShown());
@@ -169,6 +168,13 @@ function ShowOutcome(outcome) {
   }
   request = null;
   form.dataset.solves = String(Number(form.dataset.solves || 0) + 1);
+}
+
+// The worker sends the lines as blocks of UTF-8, each of whole lines
+// (solveToBlocks in binding.cpp).
+function PanelText(blocks) {
+  const decoder = new TextDecoder();
+  return blocks.map((block) => decoder.decode(block)).join('');
 }
 
 function LinkOfShown() {

@@ -3,7 +3,7 @@
 // script. The page sends the module's code compiled ({code}, or {failure}
 // with why it has none); the message {table} is answered with the options
 // table for the page's options area, and each message {equation, options}
-// with the outcome of solveToBytes (binding.cpp).
+// with the outcome of solveToBlocks (binding.cpp).
 
 // The module instantiated from its compiled code.
 function Instantiate(code) {
@@ -68,9 +68,10 @@ onmessage = async (event) => {
     if (table) {
       postMessage({ table: jelk.optionTable() });
     } else {
-      // The panel's text goes as UTF-8 whose buffer moves to the page.
-      const outcome = jelk.solveToBytes(equation, options);
-      postMessage(outcome, outcome.bytes ? [outcome.bytes.buffer] : []);
+      // The panel's text goes as blocks of UTF-8 whose buffers move to the
+      // page.
+      const outcome = jelk.solveToBlocks(equation, options);
+      postMessage(outcome, outcome.blocks ? outcome.blocks.map((block) => block.buffer) : []);
     }
     WarmWhenIdle(jelk);
   } catch (error) {

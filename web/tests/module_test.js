@@ -9,9 +9,11 @@ const test = require('node:test');
 
 const modulePath = process.env.JELK_MODULE;
 // Node's fetch cannot read a file path, so the module is given its bytes.
-const jelk = require(modulePath)({
-  wasmBinary: fs.readFileSync(path.join(path.dirname(modulePath), 'jelk_module.wasm')),
-});
+const NewModule = () =>
+  require(modulePath)({
+    wasmBinary: fs.readFileSync(path.join(path.dirname(modulePath), 'jelk_module.wasm')),
+  });
+const jelk = NewModule();
 
 test('lines: the panel text of the window, lines joined by line breaks', async () => {
   const { solve } = await jelk;
@@ -60,21 +62,43 @@ test('the budget ends a long solve with its message, and the module solves on', 
   assert.strictEqual(solve('x+3=5', {}).kind, 'lines');
 });
 
-test('solveToBytes: the outcome of solve, the text as UTF-8 in a buffer of its own', async () => {
+test('solveToBlocks: the outcome of solve, the text as UTF-8 in blocks of their own', async () => {
   const module = await jelk;
   // One block of the panel's text, several (over 64 KiB), and a message.
-  for (const equation of ['x+3=5', 'x=123456·654321', 'x=y']) {
+  const cases = [
+    ['x+3=5', 2],
+    ['x=123456·654321', 3],
+    ['x=y', 0],
+  ];
+  for (const [equation, leastBlocks] of cases) {
     const { text, ...rest } = module.solve(equation, {});
-    const { bytes, ...same } = module.solveToBytes(equation, {});
+    const { blocks, ...same } = module.solveToBlocks(equation, {});
     assert.deepStrictEqual(same, rest, equation);
     if (text === undefined) {
-      assert.strictEqual(bytes, undefined, equation);
+      assert.strictEqual(blocks, undefined, equation);
       continue;
     }
-    assert.ok(bytes instanceof Uint8Array, equation);
-    assert.notStrictEqual(bytes.buffer, module.HEAP8.buffer, equation);
-    assert.strictEqual(new TextDecoder().decode(bytes), text, equation);
+    assert.ok(blocks.length >= leastBlocks, equation);
+    const buffers = new Set(blocks.map((block) => block.buffer));
+    assert.strictEqual(buffers.size, blocks.length, equation);
+    assert.ok(!buffers.has(module.HEAP8.buffer), equation);
+    assert.ok(blocks.every((block) => block instanceof Uint8Array), equation);
+    const decoder = new TextDecoder();
+    assert.strictEqual(blocks.map((block) => decoder.decode(block)).join(''), text, equation);
   }
+});
+
+// The module's memory never shrinks: a long text held there whole would stay
+// the page's memory for good. The 16-digit product's 13 MB of lines are more
+// than a fresh module's first 16 MB of memory hold beside its own.
+test("a long solve's text leaves the module's memory as it is written", async () => {
+  const module = await NewModule();
+  const before = module.HEAP8.length;
+  const nines = '9'.repeat(16);
+  const { blocks } = module.solveToBlocks(`x=${nines}·${nines}`, {});
+  const bytes = blocks.reduce((sum, block) => sum + block.length, 0);
+  assert.ok(bytes > 13e6, `${bytes} bytes`);
+  assert.ok(module.HEAP8.length - before < bytes / 4, `${module.HEAP8.length - before} bytes more`);
 });
 
 test('an option name that jelk-cli does not know is an error', async () => {
