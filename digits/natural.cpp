@@ -213,12 +213,17 @@ namespace {
 // A number times one of at most four digits, as a long multiplication's row.
 Natural ProductByLimb(const Natural& a, std::uint64_t limb) {
   Natural out(a.size() + 4, 0);
-  std::uint64_t carry = 0;
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    carry += (k < a.size() ? a[k] : 0) * limb;
+  // A digit times at most 9999 and the carry stay below 2^32, where the
+  // division by ten is cheapest.
+  const auto factor = static_cast<std::uint32_t>(limb);
+  std::uint32_t carry = 0;
+  std::size_t k = 0;
+  for (; k < a.size(); ++k) {
+    carry += a[k] * factor;
     out[k] = static_cast<std::uint8_t>(carry % 10);
     carry /= 10;
   }
+  for (; carry > 0; ++k, carry /= 10) out[k] = static_cast<std::uint8_t>(carry % 10);
   Trim(out);
   return out;
 }
