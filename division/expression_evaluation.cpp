@@ -34,7 +34,7 @@ class Evaluator : public GroupWork {
   void WriteSide(const Text& side) override {
     side_.assign(side);
     side_ += u'=';
-    Put(side_);
+    PutSide();
     ++count_;
   }
   void WriteHeading(char16_t /*operation*/) override {
@@ -43,7 +43,6 @@ class Evaluator : public GroupWork {
   bool ShowsWork(char16_t /*operation*/) const override { return show_; }
   // Whether an operation's step writes no line.
   bool StepsQuiet() const { return !show_ && !showTally_; }
-  // A side put together from pieces, written as WriteSide writes it.
   // before, the value (a sign and digits) in brackets and after, written as
   // WriteSide writes a side.
   void WriteSideOf(TextView before, TextView value, TextView after) {
@@ -51,7 +50,7 @@ class Evaluator : public GroupWork {
     AppendBracketed(side_, value);
     side_ += after;
     side_ += u'=';
-    Put(side_);
+    PutSide();
     ++count_;
   }
   bool Run(const GroupOperation& operation, Text& value) override {
@@ -95,8 +94,20 @@ class Evaluator : public GroupWork {
   // Writes the line held back and holds this one instead.
   void Hold(TextView line) {
     if (!write_) return;
-    if (holding_) out_.Write(held_);
+    WriteHeld();
     held_.assign(line);
+  }
+  // Puts the side being written, held without a copy: the side's storage
+  // takes the line held before.
+  void PutSide() {
+    Spend(budget_, 1 + side_.size());
+    if (!write_) return;
+    WriteHeld();
+    held_.swap(side_);
+  }
+  // Writes the line held back, if any, to make room for the next.
+  void WriteHeld() {
+    if (holding_) out_.Write(held_);
     holding_ = true;
   }
 
