@@ -10,11 +10,23 @@ set(JELK_BUILD_FUZZ OFF CACHE BOOL "Build the fuzz targets (clang only)" FORCE)
 # as fast. Linked at -O2 or above, or with -Os or -Oz, the module goes through
 # wasm-opt, which makes it 3 to 10% smaller but its first solves slower, and
 # on a busy machine its later ones too; compiled at -O2 the .wasm is 10%
-# larger. -Os halves the .wasm but solves about four times slower. Neither
-# -O2 nor -O3, -mbulk-memory (LLVM 14 links it only with -matomics beside it,
-# for the thread-local storage of libc++), -msimd128 nor emmalloc changed a
-# later solve's time in Chromium or under Node beyond the noise.
+# larger. -Os halves the .wasm but solves about four times slower. -O2 and
+# -O3 save 3 to 4% of a later solve's instructions, for a .wasm 10 and 20%
+# larger; emmalloc changed nothing beyond the noise.
 set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
+
+# 128-bit SIMD and the bulk memory instructions, which Chromium 91, Firefox 89
+# and Safari 16.4 run (WebAssembly's exceptions below already need Chromium
+# 95, Firefox 100 and Safari 15.2). With SIMD the scans of text/unit_scan.h
+# and the digits read and written eight at a time run on vectors, where
+# without it each operation became eight on single units. With bulk memory a
+# memcpy or memmove is one instruction that the engine runs as its own,
+# where it was a call into emscripten's memcpy, which copies four bytes a
+# turn, byte by byte where the two addresses differ in alignment (as the
+# UTF-16 texts' often do), and calls out to JavaScript for 512 bytes and
+# more. A later solve of the 8-digit worked product under Node: 42 M
+# instructions, 40 M with SIMD, 39 M with bulk memory, 37 M with both.
+add_compile_options(-msimd128 -mbulk-memory)
 
 # Debian's emscripten ships libc++ compiled with little optimisation, and its
 # headers declare std::string's members as compiled there: every append and
