@@ -1,13 +1,13 @@
 // The page's module under Node: how long a solve of one equation with the
 // default options takes as the page gets it: the worker's solveToBlocks (the
-// panel's text copied out of the module as blocks of UTF-8, whose buffers
-// then move to the page without a copy) and the page's decoding of that text. The first
-// call is in a fresh module, whose code is still compiled function by
-// function as it is first called; the later calls run on code compiled for
-// speed. Prints, tab separated: the first call's wall and CPU seconds, the
-// median wall and CPU seconds of the later calls, the module's memory after
-// them and the bytes of the panel's text with a final line break (as
-// jelk-cli prints it).
+// panel's text copied out of the module as blocks of UTF-8 into the buffers of
+// the text before, which then move to the page without a copy) and the page's
+// decoding of that text. The first call is in a fresh module, whose code is
+// still compiled function by function as it is first called; the later calls
+// run on code compiled for speed. Prints, tab separated: the first call's wall
+// and CPU seconds, the median wall and CPU seconds of the later calls, the
+// module's memory after them and the bytes of the panel's text with a final
+// line break (as jelk-cli prints it).
 //
 // Usage: node bench/module_time.js MODULE EQUATION [LATER_CALLS], where
 // MODULE is the built jelk_module.js (build-web/web/module/).
@@ -42,9 +42,13 @@ async function Main() {
     wasmBinary: fs.readFileSync(path.join(path.dirname(modulePath), 'jelk_module.wasm')),
   });
   const decoder = new TextDecoder();
+  // The buffers of the text before, which the page gives back once read.
+  let spares = [];
   const solve = () => {
-    const outcome = jelk.solveToBlocks(equation, {});
-    return { ...outcome, text: outcome.blocks?.map((block) => decoder.decode(block)).join('') };
+    const outcome = jelk.solveToBlocks(equation, {}, spares);
+    const text = outcome.blocks?.map((block) => decoder.decode(block)).join('');
+    if (outcome.blocks) spares = outcome.blocks.map((block) => block.buffer);
+    return { ...outcome, text };
   };
   const first = Timed(solve);
   if (first.value.kind !== 'lines') throw new Error(`${equation}: ${first.value.message}`);

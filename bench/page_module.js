@@ -1,16 +1,16 @@
 // The page's module in headless Chromium, as the page's worker runs it: the
-// page's own worker script is given the module's compiled code, and each
-// solve is timed from the request to the outcome's text decoded on the page
-// (the text crosses from the worker as UTF-8 and the page decodes it, as
-// page.js does). Beside each wall time, the CPU time of the worker's thread
-// (Linux: its schedstat), which a busy machine disturbs less; the page's own
-// share (receiving and decoding the text) is not in it. Each round is a
-// fresh browser context: the first solve of a fresh module asked at once,
-// then later ones; and in a second fresh context, the first solve asked
-// after the page has been open for a while (the worker warms its module up
-// once idle, as a pupil's typing gives it time to). Prints the medians, in
-// seconds, tab separated: first wall and CPU, first after a while wall and
-// CPU, later wall and CPU.
+// page's own worker script is given the module's compiled code, and each solve
+// is timed from the request to the outcome's text decoded on the page (the text
+// crosses from the worker as UTF-8 and the page decodes it and gives its
+// buffers back, as page.js does). Beside each wall time, the CPU time of the
+// worker's thread (Linux: its schedstat), which a busy machine disturbs less;
+// the page's own share (receiving and decoding the text) is not in it. Each
+// round is a fresh browser context: the first solve of a fresh module asked at
+// once, then later ones; and in a second fresh context, the first solve asked
+// after the page has been open for a while (the worker warms its module up once
+// idle, as a pupil's typing gives it time to). Prints the medians, in seconds,
+// tab separated: first wall and CPU, first after a while wall and CPU, later
+// wall and CPU.
 //
 // Usage: node bench/page_module.js EQUATION [ROUNDS], with the environment of
 // bench/page_load.js.
@@ -42,6 +42,8 @@ async function StartWorker() {
     if (outcome.kind !== 'lines') throw new Error(`${equation}: ${outcome.message}`);
     const decoder = new TextDecoder();
     outcome.blocks.map((block) => decoder.decode(block)).join('');
+    const buffers = outcome.blocks.map((block) => block.buffer);
+    worker.postMessage({ spares: buffers }, buffers);
     return performance.now() - start;
   };
 }

@@ -3,8 +3,12 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "options/option_table.h"
 #include "solve/solve_command.h"
@@ -54,8 +58,46 @@ val DecodedBlock(std::string_view block) {
   return val::global("TextDecoder").new_().call<val>("decode", MemoryView(block));
 }
 
-// A block of the panel's text in UTF-8, copied into an array of its own.
-val CopiedBlock(std::string_view block) { return MemoryView(block).call<val>("slice"); }
+// The blocks of UTF-8 that a sink is given hold up to 64 KiB.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+
+// A new buffer for a block of so many bytes: at least a block's size, so
+// that it can take any block when it comes back as a spare.
+val NewBuffer(std::size_t bytes) {
+  return val::global("ArrayBuffer").new_(std::max(bytes, kBlockBytes));
+}
+
+// Each block of the panel's text in UTF-8, copied into an array whose buffer
+// holds nothing else: a spare one, the buffer of an earlier text's block that
+// the page gave back, while the worker has any, else a new one. In a browser
+// a new buffer's memory costs more the first time it is written than the
+// copy itself (in Chromium's worker about 3 ms for 640 KB, against 0.04 ms
+// into memory written before).
+class BlockCopier {
+ public:
+  // spares: an array of ArrayBuffers, from whose end the copier takes them as
+  // it uses them (one too small for its block is left out), or null.
+  explicit BlockCopier(val spares) : spares_(spares.isArray() ? std::move(spares) : val::array()) {}
+
+  val operator()(std::string_view block) {
+    val buffer = SpareFor(block.size());
+    if (buffer.isUndefined()) buffer = NewBuffer(block.size());
+    val copy = val::global("Uint8Array").new_(buffer, 0, block.size());
+    copy.call<void>("set", MemoryView(block));
+    return copy;
+  }
+
+ private:
+  val SpareFor(std::size_t bytes) {
+    while (spares_["length"].as<std::size_t>() > 0) {
+      val spare = spares_.call<val>("pop");
+      if (spare["byteLength"].as<std::size_t>() >= bytes) return spare;
+    }
+    return val::undefined();
+  }
+
+  val spares_;
+};
 
 // The panel's blocks leave the module's memory as they are filled, each
 // becoming a JavaScript value at once: the module's memory never shrinks, so
@@ -63,7 +105,7 @@ val CopiedBlock(std::string_view block) { return MemoryView(block).call<val>("sl
 // Copied out, the module holds one block at a time.
 class BlocksOut final : public Utf8BlockSink {
  public:
-  explicit BlocksOut(val (*out)(std::string_view)) : out_(out) {}
+  explicit BlocksOut(std::function<val(std::string_view)> out) : out_(std::move(out)) {}
 
   void Take(std::string_view block) override { blocks_.call<void>("push", out_(block)); }
 
@@ -82,7 +124,7 @@ class BlocksOut final : public Utf8BlockSink {
   }
 
  private:
-  val (*out_)(std::string_view);
+  std::function<val(std::string_view)> out_;
   val blocks_ = val::array();
 };
 
@@ -100,9 +142,9 @@ SolveOptions ReadOptions(const val& given) {
 
 // The outcome of a solve for JavaScript, with the panel's blocks as out
 // gives them, cut at the end by the method cut.
-val Outcome(const std::string& equation, const val& options, val (*out)(std::string_view),
-            const char* cut) {
-  BlocksOut body(out);
+val Outcome(const std::string& equation, const val& options,
+            std::function<val(std::string_view)> out, const char* cut) {
+  BlocksOut body(std::move(out));
   const SolveOutcome outcome =
       SolveEquation(FromUtf8(equation), ReadOptions(options), kSolveWorkBudget, &body);
   val result = val::object();
@@ -129,13 +171,15 @@ val Solve(const std::string& equation, const val& options) {
   return lines;
 }
 
-// solveToBlocks(equation, options): as solve, but {kind: "lines", blocks}
-// with the panel's text in UTF-8, in Uint8Arrays of their own, each of whole
-// lines (the last without its line break). The worker sends that: the
-// blocks' buffers cross to the page without a copy, where a string would be
-// copied twice more in the worker (joined, then serialized).
-val SolveToBlocks(const std::string& equation, const val& options) {
-  return Outcome(equation, options, CopiedBlock, "subarray");
+// solveToBlocks(equation, options, spares): as solve, but {kind: "lines",
+// blocks} with the panel's text in UTF-8, in Uint8Arrays each of whole lines
+// (the last without its line break) and each in a buffer that holds nothing
+// else: one taken from the end of the array spares (see BlockCopier) or a
+// new one. The worker sends that: the blocks' buffers cross to the page
+// without a copy, where a string would be copied twice more in the worker
+// (joined, then serialized).
+val SolveToBlocks(const std::string& equation, const val& options, const val& spares) {
+  return Outcome(equation, options, BlockCopier(spares), "subarray");
 }
 
 // optionTable(): the options area's rows, each {flag, label, block, default,

@@ -159,6 +159,9 @@ function ShowOutcome(outcome) {
   }
   if (outcome.kind === 'lines') {
     const text = PanelText(outcome.blocks);
+    // Read, the blocks' buffers go back to the worker for the next text.
+    const buffers = outcome.blocks.map((block) => block.buffer);
+    solver.postMessage({ spares: buffers }, buffers);
     control('RichEdit1').textContent = text;
     shown = request;
     history.replaceState(null, '', LinkOfShown());

@@ -3,7 +3,8 @@
 // script. The page sends the module's code compiled ({code}, or {failure}
 // with why it has none); the message {table} is answered with the options
 // table for the page's options area, and each message {equation, options}
-// with the outcome of solveToBlocks (binding.cpp).
+// with the outcome of solveToBlocks (binding.cpp). The page gives the blocks'
+// buffers back once it has read them ({spares}), for the next text's blocks.
 
 // The module instantiated from its compiled code.
 function Instantiate(code) {
@@ -58,10 +59,27 @@ function WarmWhenIdle(jelk, delay = kIdleBeforeWarming) {
   }, delay);
 }
 
+// Buffers of earlier texts' blocks, back from the page: a new buffer's
+// memory costs more the first time it is written than copying a block into
+// it. Up to 4 MiB are kept (the 12-digit worked product's text takes 4.4 MB);
+// the rest is let go.
+const kSpareBytes = 4 << 20;
+const spares = [];
+
+function KeepSpares(buffers) {
+  let kept = spares.reduce((bytes, buffer) => bytes + buffer.byteLength, 0);
+  for (const buffer of buffers) {
+    if (kept + buffer.byteLength > kSpareBytes) return;
+    spares.push(buffer);
+    kept += buffer.byteLength;
+  }
+}
+
 onmessage = async (event) => {
-  const { code, failure, table, equation, options } = event.data;
+  const { code, failure, table, equation, options, spares: given } = event.data;
   if (code) return codeSent.resolve(code);
   if (failure) return codeSent.reject(failure);
+  if (given) return KeepSpares(given);
   clearTimeout(warming);
   try {
     const jelk = await jelkModule;
@@ -69,8 +87,8 @@ onmessage = async (event) => {
       postMessage({ table: jelk.optionTable() });
     } else {
       // The panel's text goes as blocks of UTF-8 whose buffers move to the
-      // page.
-      const outcome = jelk.solveToBlocks(equation, options);
+      // page; the module takes the spares it uses out of the array.
+      const outcome = jelk.solveToBlocks(equation, options, spares);
       postMessage(outcome, outcome.blocks ? outcome.blocks.map((block) => block.buffer) : []);
     }
     WarmWhenIdle(jelk);

@@ -72,7 +72,7 @@ test('solveToBlocks: the outcome of solve, the text as UTF-8 in blocks of their 
   ];
   for (const [equation, leastBlocks] of cases) {
     const { text, ...rest } = module.solve(equation, {});
-    const { blocks, ...same } = module.solveToBlocks(equation, {});
+    const { blocks, ...same } = module.solveToBlocks(equation, {}, []);
     assert.deepStrictEqual(same, rest, equation);
     if (text === undefined) {
       assert.strictEqual(blocks, undefined, equation);
@@ -88,6 +88,35 @@ test('solveToBlocks: the outcome of solve, the text as UTF-8 in blocks of their 
   }
 });
 
+test('solveToBlocks writes blocks into the spare buffers that have room for them', async () => {
+  const module = await jelk;
+  const equation = 'x=123456·654321';
+  const text = module.solve(equation, {}).text;
+  const decoder = new TextDecoder();
+  const room = 1 << 16;
+  // Spares, and how many of them hold a block after the solve.
+  const cases = [
+    [[], 0],
+    [[new ArrayBuffer(room)], 1],
+    [[new ArrayBuffer(room), new ArrayBuffer(room + 5), new ArrayBuffer(room)], 3],
+    [[new ArrayBuffer(room), new ArrayBuffer(7)], 1],
+    [Array.from({ length: 20 }, () => new ArrayBuffer(room)), 'every block'],
+  ];
+  for (const [spares, used] of cases) {
+    const given = [...spares];
+    const { blocks } = module.solveToBlocks(equation, {}, spares);
+    const label = `${given.length} spares`;
+    assert.strictEqual(blocks.map((block) => decoder.decode(block)).join(''), text, label);
+    const buffers = blocks.map((block) => block.buffer);
+    assert.strictEqual(new Set(buffers).size, blocks.length, label);
+    const inSpares = buffers.filter((buffer) => given.includes(buffer)).length;
+    assert.strictEqual(inSpares, used === 'every block' ? blocks.length : used, label);
+    // What the module took is no longer among the spares; what it left is.
+    assert.ok(spares.every((buffer) => given.includes(buffer) && !buffers.includes(buffer)), label);
+    assert.ok(buffers.every((buffer) => buffer.byteLength >= room), label);
+  }
+});
+
 // The module's memory never shrinks: a long text held there whole would stay
 // the page's memory for good. The 16-digit product's 13 MB of lines are more
 // than a fresh module's first 16 MB of memory hold beside its own.
@@ -95,7 +124,7 @@ test("a long solve's text leaves the module's memory as it is written", async ()
   const module = await NewModule();
   const before = module.HEAP8.length;
   const nines = '9'.repeat(16);
-  const { blocks } = module.solveToBlocks(`x=${nines}·${nines}`, {});
+  const { blocks } = module.solveToBlocks(`x=${nines}·${nines}`, {}, null);
   const bytes = blocks.reduce((sum, block) => sum + block.length, 0);
   assert.ok(bytes > 13e6, `${bytes} bytes`);
   assert.ok(module.HEAP8.length - before < bytes / 4, `${module.HEAP8.length - before} bytes more`);
