@@ -32,7 +32,7 @@ bool ShowSignedNumber(TextView line, Text& shown) {
   }
   const TextView digits = number.substr(2, number.size() - 3);
   for (const char16_t c : digits) {
-    if ((c < u'0' || c > u'9') && c != u'.') return false;
+    if (!IsDigitOrPoint(c)) return false;
   }
   shown.clear();
   if (number[0] == u'-') shown += u'-';

@@ -210,8 +210,6 @@ Text DisplayForm(Text line) { return DropOptionalParentheses(DropOptionalPlus(st
 
 namespace {
 
-bool IsDigitOrPoint(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
-
 // What may follow the ")" of a number that its skeleton stands for: none of
 // these is a body character, and none is ever removed after a ")", so the
 // number's last ")" is removed or kept alike whatever its digits are.
@@ -253,7 +251,8 @@ bool NumberSkeleton::Build(TextView line) {
 }
 
 bool NumberSkeleton::AppendFilled(std::string& out, std::string_view shown) const {
-  const auto isDigitOrPoint = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+  // In UTF-8 a digit or point is its own byte.
+  const auto isDigitOrPoint = [](char c) { return IsDigitOrPoint(static_cast<unsigned char>(c)); };
   std::size_t room = shown.size();
   for (const TextView number : numbers_) room += number.size();  // a byte each
   const std::size_t start = out.size();

@@ -103,10 +103,7 @@ char* WriteUtf8(char* to, TextView text) {
     if (i + 8 <= text.size()) {
       const EightUnits eight = ReadEightUnits(text.data() + i);
       if (AllAscii(eight)) {
-        using EightBytes = std::uint8_t __attribute__((vector_size(8)));
-        const auto bytes = __builtin_convertvector(eight, EightBytes);
-        std::memcpy(to, &bytes, sizeof bytes);
-        to += 8;
+        to = WriteEightAscii(to, eight);
         i += 8;
         continue;
       }

@@ -44,6 +44,17 @@ inline bool AnySet(EightUnits mask) {
 // Whether all eight units are ASCII, each taking one byte in UTF-8.
 inline bool AllAscii(EightUnits eight) { return !AnySet(eight >= 0x80); }
 
+// Writes eight ASCII units as eight bytes; gives the end.
+inline char* WriteEightAscii(char* to, EightUnits eight) {
+  using EightBytes = std::uint8_t __attribute__((vector_size(8)));
+  const auto bytes = __builtin_convertvector(eight, EightBytes);
+  std::memcpy(to, &bytes, sizeof bytes);
+  return to + 8;
+}
+
+// The characters of a decimal number.
+inline bool IsDigitOrPoint(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+
 // The index of the first unit of t from `from` on that is a or b, or t's
 // size.
 inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t b) {
@@ -74,18 +85,14 @@ inline std::size_t EndOfDigits(TextView t, std::size_t from) {
     const EightUnits other = ~((eight - zeros <= nines) | (eight == points));
     if (const std::size_t lane = FirstSetLane(other); lane < 8) return i + lane;
   }
-  while (i < t.size() && ((t[i] >= u'0' && t[i] <= u'9') || t[i] == u'.')) ++i;
+  while (i < t.size() && IsDigitOrPoint(t[i])) ++i;
   return i;
 }
 
 // Writes units that are all ASCII as one byte each; gives the end.
 inline char* WriteAscii(char* to, TextView ascii) {
-  using EightBytes = std::uint8_t __attribute__((vector_size(8)));
   std::size_t i = 0;
-  for (; i + 8 <= ascii.size(); i += 8, to += 8) {
-    const auto bytes = __builtin_convertvector(ReadEightUnits(ascii.data() + i), EightBytes);
-    std::memcpy(to, &bytes, sizeof bytes);
-  }
+  for (; i + 8 <= ascii.size(); i += 8) to = WriteEightAscii(to, ReadEightUnits(ascii.data() + i));
   for (; i < ascii.size(); ++i) *to++ = static_cast<char>(ascii[i]);
   return to;
 }
