@@ -29,6 +29,16 @@ struct DecimalMagnitude {
 // False for anything but "+", digits "0" to "9" and at most one point
 // between two of them.
 bool ReadDecimalMagnitude(TextView signedMagnitude, DecimalMagnitude& magnitude);
+// The same for a magnitude without its sign, such as 12.50.
+bool ReadDecimalDigits(TextView magnitude, DecimalMagnitude& out);
+// 1 when a's value is above b's, 0 when equal, -1 when below, whatever
+// zeros either is written with.
+int CompareValues(const DecimalMagnitude& a, const DecimalMagnitude& b);
+// Makes m a number of exactly `places` digits after the point (none when
+// places is 0), cut where it has more, filled up with zeros where it has
+// fewer, and written without zeros in front of the first digit before the
+// point but one.
+void KeepPlaces(DecimalMagnitude& m, std::size_t places);
 
 // n · 10^places.
 Natural Shifted(Natural n, std::size_t places);

@@ -47,18 +47,22 @@ TEST(Natural, Arithmetic) {
 // numbers of up to 36 digits.
 __extension__ using Wide = unsigned __int128;
 
+Wide ValueOf(const Natural& n) {
+  Wide v = 0;
+  for (std::size_t k = n.size(); k-- > 0;) v = v * 10 + n[k];
+  return v;
+}
+
+Natural NaturalOf(Wide v) {
+  Natural n;
+  for (; v > 0; v /= 10) n.push_back(static_cast<std::uint8_t>(v % 10));
+  return n;
+}
+
 TEST(Natural, SumsAndDifferencesOfEveryLength) {
   std::mt19937 random(27);
-  const auto value = [](const Natural& n) {
-    Wide v = 0;
-    for (std::size_t k = n.size(); k-- > 0;) v = v * 10 + n[k];
-    return v;
-  };
-  const auto natural = [](Wide v) {
-    Natural n;
-    for (; v > 0; v /= 10) n.push_back(static_cast<std::uint8_t>(v % 10));
-    return n;
-  };
+  const auto value = ValueOf;
+  const auto natural = NaturalOf;
   for (int round = 0; round < 20000; ++round) {
     Natural a;
     Natural b;
@@ -78,6 +82,27 @@ TEST(Natural, SumsAndDifferencesOfEveryLength) {
     ASSERT_EQ(Sum(b, a), Sum(a, b));
     ASSERT_EQ(Difference(a, b), natural(value(a) - value(b)))
         << ToUtf8(Written(a)) << " - " << ToUtf8(Written(b));
+  }
+}
+
+// A product by one digit goes eight places at a time: every length, every
+// digit, runs of nines (the longest carries), against whole numbers.
+TEST(Natural, ProductsByADigitOfEveryLength) {
+  std::mt19937 random(27);
+  for (std::size_t length = 0; length <= 36; ++length) {
+    for (int round = 0; round < 40; ++round) {
+      Natural a;
+      for (std::size_t k = 0; k < length; ++k) {
+        a.push_back(static_cast<std::uint8_t>(round % 2 == 0 ? 9 : random() % 10));
+      }
+      while (!a.empty() && a.back() == 0) a.pop_back();
+      for (unsigned digit = 0; digit <= 9; ++digit) {
+        const Natural d = NaturalOf(digit);
+        ASSERT_EQ(Product(a, d), NaturalOf(ValueOf(a) * digit))
+            << ToUtf8(Written(a)) << " · " << digit;
+        ASSERT_EQ(Product(d, a), Product(a, d));
+      }
+    }
   }
 }
 
@@ -105,6 +130,51 @@ TEST(Natural, ReadsDecimalMagnitudesOfEveryLength) {
         }
       }
     }
+  }
+}
+
+DecimalMagnitude Magnitude(TextView digits) {
+  DecimalMagnitude m;
+  EXPECT_TRUE(ReadDecimalDigits(digits, m)) << ToUtf8(digits);
+  return m;
+}
+
+// Values are compared whatever zeros they are written with.
+TEST(Natural, ComparesDecimalValues) {
+  const struct {
+    TextView a;
+    TextView b;
+    int order;
+  } cases[] = {
+      {u"0.5", u"0.50", 0},  {u"0.05", u"0.5", -1},      {u"12", u"9.99", 1},  {u"0", u"0.000", 0},
+      {u"0", u"0.001", -1},  {u"100", u"99.999", 1},     {u"1.10", u"1.1", 0}, {u"007", u"7", 0},
+      {u"1.101", u"1.1", 1}, {u"0.1428", u"0.1429", -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CompareValues(Magnitude(c.a), Magnitude(c.b)), c.order) << ToUtf8(c.a);
+    EXPECT_EQ(CompareValues(Magnitude(c.b), Magnitude(c.a)), -c.order) << ToUtf8(c.a);
+  }
+}
+
+// A value kept to a number of places is cut, not rounded, or filled up, and
+// counts the places it is written with.
+TEST(Natural, KeepsPlaces) {
+  const struct {
+    TextView value;
+    std::size_t places;
+    TextView kept;
+    std::size_t whole;
+  } cases[] = {
+      {u"12.345", 2, u"12.34", 2}, {u"0.5", 3, u"0.500", 1}, {u"007.5", 0, u"7", 1},
+      {u"0.000", 2, u"0.00", 1},   {u"5", 2, u"5.00", 1},    {u"0.0004", 2, u"0.00", 1},
+      {u"00.0", 0, u"0", 1},       {u"120", 1, u"120.0", 3},
+  };
+  for (const auto& c : cases) {
+    DecimalMagnitude m = Magnitude(c.value);
+    KeepPlaces(m, c.places);
+    EXPECT_EQ(Written(m.digits, m.whole + m.fraction, m.fraction), c.kept) << ToUtf8(c.value);
+    EXPECT_EQ(m.whole, c.whole) << ToUtf8(c.value);
+    EXPECT_EQ(m.fraction, c.places) << ToUtf8(c.value);
   }
 }
 

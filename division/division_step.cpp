@@ -104,8 +104,8 @@ class Approximation {
   }
 
   // "+(y)=+(+(" factor "·" B[ ] ")-" A[ ] ")": the trial y = factor · b − a.
-  Text Trial(const Text& factor) const {
-    return u"+(y)=+(+(" + factor + u"·" + b_ + u")-" + a_ + u")";
+  Text Trial(TextView factor) const {
+    return Joined({u"+(y)=+(+(", factor, u"·", b_, u")-", a_, u")"});
   }
 
   // The value of a small equation; its lines join the trail, its count the
@@ -153,13 +153,13 @@ class Approximation {
       count_ += kDigitTrialLines;
       return numbers_->CompareDigit(place, digit);
     }
-    const Text q = sign_ + u"(" + DecimalText(digit) + u")";
+    const Text q = Joined({sign_, u"(", DecimalText(digit), u")"});
     if (show_trail_) {
-      Line(Trial(sign_ + u"(+(" + q + u"·+(+(" + base_ + u")/" + BracketedExponent(place) + u"))+" +
-                 n + u")"));
+      Line(Trial(Joined(
+          {sign_, u"(+(", q, u"·+(+(", base_, u")/", BracketedExponent(place), u"))+", n, u")"})));
     }
-    const Text factor = sign_ + u"(+(" + q + u"·" +
-                        Bracketed(PlaceValue(DecimalText(place), u"+")) + u")+" + n + u")";
+    const Text factor = Joined(
+        {sign_, u"(+(", q, u"·", Bracketed(PlaceValue(DecimalText(place), u"+")), u")+", n, u")"});
     if (show_trail_) Line(Trial(factor));
     return EvaluateTrial(factor);
   }
@@ -171,9 +171,9 @@ class Approximation {
       numbers_->Settle(place, digit);
       return n;
     }
-    const Text q = sign_ + u"(" + DecimalText(digit) + u")";
+    const Text q = Joined({sign_, u"(", DecimalText(digit), u")"});
     const Text v = Bracketed(PlaceValue(DecimalText(place), u"+"));
-    const Text settled = Evaluate(u"+(z)=+(" + n + u"++(" + q + u"·" + v + u"))");
+    const Text settled = Evaluate(Joined({u"+(z)=+(", n, u"++(", q, u"·", v, u"))"}));
     if (show_trail_) Line(Text());
     return settled;
   }

@@ -147,8 +147,11 @@ class LoopReference final : public GroupWork {
   WorkBudget* budget_;
 };
 
-// A magnitude of up to 30 digits, some of them after the point.
+// A magnitude of up to 30 digits, some of them after the point; a quarter
+// below one, such as 0.0025, and now and then zero.
 Text RandomMagnitude(std::mt19937& random) {
+  if (random() % 16 == 0) return random() % 2 == 0 ? u"0" : u"0.000";
+  if (random() % 4 == 0) return u"0." + Text(random() % 4, u'0') + DecimalText(1 + random() % 999);
   Text digits = DecimalText(1 + random() % 9);
   for (std::size_t k = random() % 30; k > 0; --k) digits += DecimalText(random() % 10);
   if (random() % 2 == 0) digits.insert(1 + random() % digits.size(), u".");

@@ -1,11 +1,41 @@
 #include "steps/direct_value.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "digits/natural.h"
 #include "steps/operation_steps.h"
 
 namespace jelk {
+
+bool DirectMagnitude(DecimalMagnitude a, char16_t operation, DecimalMagnitude b, WorkBudget* budget,
+                     DecimalMagnitude& result) {
+  if (operation == u'·') {
+    // The rows of a product stand from the place of the two first digits
+    // together down to that of the two last ones; carries may add places.
+    Spend(budget, (a.whole + a.fraction) * (b.whole + b.fraction));
+    result.digits = Product(a.digits, b.digits);
+    result.whole = a.whole + b.whole - 1;
+    result.fraction = a.fraction + b.fraction;
+    return true;
+  }
+  // Both operands' places, from the highest of either down to the lowest.
+  const std::size_t fraction = std::max(a.fraction, b.fraction);
+  const std::size_t whole = std::max(a.whole, b.whole);
+  Spend(budget, whole + fraction);
+  const Natural x = Shifted(std::move(a.digits), fraction - a.fraction);
+  const Natural y = Shifted(std::move(b.digits), fraction - b.fraction);
+  if (operation == u'+') {
+    result.digits = Sum(x, y);
+  } else if (operation == u'-' && Compare(x, y) >= 0) {
+    result.digits = Difference(x, y);
+  } else {
+    return false;
+  }
+  result.whole = whole;
+  result.fraction = fraction;
+  return true;
+}
 
 bool DirectStepValue(const Text& first, char16_t operation, const Text& second, const Text& sign,
                      bool showPlace, bool showTally, const Text& base, WorkBudget* budget,
@@ -13,34 +43,13 @@ bool DirectStepValue(const Text& first, char16_t operation, const Text& second, 
   if (showPlace || showTally || base != u"A") return false;
   DecimalMagnitude a;
   DecimalMagnitude b;
-  if (!ReadDecimalMagnitude(first, a) || !ReadDecimalMagnitude(second, b)) return false;
-  Natural result;
-  std::size_t whole = 0;
-  std::size_t fraction = 0;
-  if (operation == u'·') {
-    // The rows of a product stand from the place of the two first digits
-    // together down to that of the two last ones; carries may add places.
-    Spend(budget, (a.whole + a.fraction) * (b.whole + b.fraction));
-    result = Product(a.digits, b.digits);
-    whole = a.whole + b.whole - 1;
-    fraction = a.fraction + b.fraction;
-  } else {
-    // Both operands' places, from the highest of either down to the lowest.
-    fraction = std::max(a.fraction, b.fraction);
-    whole = std::max(a.whole, b.whole);
-    Spend(budget, whole + fraction);
-    const Natural x = Shifted(std::move(a.digits), fraction - a.fraction);
-    const Natural y = Shifted(std::move(b.digits), fraction - b.fraction);
-    if (operation == u'+') {
-      result = Sum(x, y);
-    } else if (operation == u'-' && Compare(x, y) >= 0) {
-      result = Difference(x, y);
-    } else {
-      return false;
-    }
+  DecimalMagnitude result;
+  if (!ReadDecimalMagnitude(first, a) || !ReadDecimalMagnitude(second, b) ||
+      !DirectMagnitude(std::move(a), operation, std::move(b), budget, result)) {
+    return false;
   }
   value = sign;
-  AppendNatural(value, result, whole + fraction, fraction);
+  AppendNatural(value, result.digits, result.whole + result.fraction, result.fraction);
   return true;
 }
 

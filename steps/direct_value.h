@@ -4,6 +4,7 @@
 // difference or a product may begin with zeros), and every fractional digit.
 #pragma once
 
+#include "digits/natural.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -14,6 +15,12 @@ namespace jelk {
 // with value untouched, when a line is shown, or the operands are not plain
 // decimal numbers, or a difference would be negative: the rows then do the
 // work. Spends one unit per digit operation.
+// The same on magnitudes already read: result gets the digits and the places
+// written before and after the point. False only for a negative difference,
+// after the charge.
+bool DirectMagnitude(DecimalMagnitude a, char16_t operation, DecimalMagnitude b, WorkBudget* budget,
+                     DecimalMagnitude& result);
+
 bool DirectStepValue(const Text& first, char16_t operation, const Text& second, const Text& sign,
                      bool showPlace, bool showTally, const Text& base, WorkBudget* budget,
                      Text& value);
