@@ -222,7 +222,7 @@ bool MayFollowNumber(TextView line, std::size_t at) {
 bool NumberSkeleton::Build(TextView line) {
   numbers_.clear();
   // The skeleton is never longer than the line: it is written in place.
-  skeleton_.resize(line.size());
+  if (skeleton_.size() < line.size()) skeleton_.resize(line.size());
   char16_t* to = skeleton_.data();
   std::size_t i = 0;
   while (i < line.size()) {
@@ -246,7 +246,7 @@ bool NumberSkeleton::Build(TextView line) {
     }
     i = end;
   }
-  skeleton_.resize(static_cast<std::size_t>(to - skeleton_.data()));
+  length_ = static_cast<std::size_t>(to - skeleton_.data());
   return !numbers_.empty();
 }
 

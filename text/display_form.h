@@ -31,7 +31,7 @@ class NumberSkeleton {
   // False when the line has no number, or a digit or point that does not
   // stand so.
   bool Build(TextView line);
-  const Text& Skeleton() const { return skeleton_; }
+  TextView Skeleton() const { return TextView(skeleton_).substr(0, length_); }
 
   // Appends to out the skeleton's display form, given in UTF-8, with the
   // numbers put back; false, with out unchanged, when its digits and points
@@ -39,7 +39,8 @@ class NumberSkeleton {
   bool AppendFilled(std::string& out, std::string_view shown) const;
 
  private:
-  Text skeleton_;
+  Text skeleton_;  // its first length_ units, the storage reused
+  std::size_t length_ = 0;
   std::vector<TextView> numbers_;  // in the line given to Build
 };
 

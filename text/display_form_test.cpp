@@ -50,7 +50,7 @@ std::string ShownBySkeleton(TextView line) {
   NumberSkeleton skeleton;
   if (!skeleton.Build(line)) return {};
   std::string out = "kept";
-  EXPECT_TRUE(skeleton.AppendFilled(out, ToUtf8(DisplayForm(skeleton.Skeleton()))));
+  EXPECT_TRUE(skeleton.AppendFilled(out, ToUtf8(DisplayForm(Text(skeleton.Skeleton())))));
   return out.substr(4);
 }
 

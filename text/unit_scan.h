@@ -76,14 +76,22 @@ inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t
 // The index of the first unit of t from `from` on that is neither a digit
 // nor ".", or t's size.
 inline std::size_t EndOfDigits(TextView t, std::size_t from) {
-  const EightUnits zeros = EightOf(u'0');
-  const EightUnits nines = EightOf(9);
-  const EightUnits points = EightOf(u'.');
+  const auto others = [](EightUnits eight) {
+    return static_cast<EightUnits>(
+        ~((eight - EightOf(u'0') <= EightOf(9)) | (eight == EightOf(u'.'))));
+  };
   std::size_t i = from;
+  // Sixteen at a time while all are digits: the numbers are long, and one
+  // test for two vectors halves the branches.
+  for (; i + 16 <= t.size(); i += 16) {
+    if (AnySet(others(ReadEightUnits(t.data() + i)) | others(ReadEightUnits(t.data() + i + 8)))) {
+      break;
+    }
+  }
   for (; i + 8 <= t.size(); i += 8) {
-    const EightUnits eight = ReadEightUnits(t.data() + i);
-    const EightUnits other = ~((eight - zeros <= nines) | (eight == points));
-    if (const std::size_t lane = FirstSetLane(other); lane < 8) return i + lane;
+    if (const std::size_t lane = FirstSetLane(others(ReadEightUnits(t.data() + i))); lane < 8) {
+      return i + lane;
+    }
   }
   while (i < t.size() && IsDigitOrPoint(t[i])) ++i;
   return i;
