@@ -104,6 +104,13 @@ class Calculator : public GroupWork {
     held_.assign(line);
     holding_ = Held::kRaw;
   }
+  // Writes a line at once, after the one held back: a line of the division's
+  // trail, which the division's value line always follows.
+  void Pass(TextView line) {
+    Release();
+    holding_ = Held::kNone;
+    out_.Write(line);
+  }
   // Writes the line held back.
   void Release() {
     if (holding_ == Held::kShown) out_.WriteShown(heldShown_, heldRawLength_);
@@ -132,7 +139,7 @@ class Calculator : public GroupWork {
     explicit TrailLines(Calculator& calculator) : calculator_(calculator) {}
     void Write(TextView line) override {
       deferred_ += line.size() + 1;
-      calculator_.Keep(line);
+      calculator_.Pass(line);
     }
     std::uint64_t TakeDeferred() { return std::exchange(deferred_, 0); }
 
