@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "text/unit_scan.h"
@@ -226,7 +227,16 @@ bool NumberSkeleton::Build(TextView line) {
   char16_t* to = skeleton_.data();
   std::size_t i = 0;
   while (i < line.size()) {
-    if (!IsDigitOrPoint(line[i])) {
+    // The signs and brackets between the numbers go up to eight at a time.
+    if (i + 8 <= line.size()) {
+      const EightUnits eight = ReadEightUnits(line.data() + i);
+      if (const std::size_t run = FirstSetLane(DigitsOrPoints(eight)); run > 0) {
+        std::memcpy(to, &eight, sizeof eight);  // to is at most i: there is room
+        to += run;
+        i += run;
+        continue;
+      }
+    } else if (!IsDigitOrPoint(line[i])) {
       *to++ = line[i++];
       continue;
     }

@@ -55,6 +55,11 @@ inline char* WriteEightAscii(char* to, EightUnits eight) {
 // The characters of a decimal number.
 inline bool IsDigitOrPoint(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
 
+// The mask of the lanes that hold a digit or ".".
+inline EightUnits DigitsOrPoints(EightUnits eight) {
+  return static_cast<EightUnits>((eight - EightOf(u'0') <= EightOf(9)) | (eight == EightOf(u'.')));
+}
+
 // The index of the first unit of t from `from` on that is a or b, or t's
 // size.
 inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t b) {
@@ -77,8 +82,7 @@ inline std::size_t FindEither(TextView t, std::size_t from, char16_t a, char16_t
 // nor ".", or t's size.
 inline std::size_t EndOfDigits(TextView t, std::size_t from) {
   const auto others = [](EightUnits eight) {
-    return static_cast<EightUnits>(
-        ~((eight - EightOf(u'0') <= EightOf(9)) | (eight == EightOf(u'.'))));
+    return static_cast<EightUnits>(~DigitsOrPoints(eight));
   };
   std::size_t i = from;
   // Sixteen at a time while all are digits: the numbers are long, and one
