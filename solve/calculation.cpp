@@ -89,38 +89,38 @@ class Calculator : public GroupWork {
   void Put(TextView line) {
     if (!writes_) return;
     Spend(budget_, line.size() + 1);
-    Keep(line);
+    Release();
+    held_.assign(line);
+    holding_ = true;
+  }
+  // The lines of a step and of a division's trail are never the last: the
+  // operation's value line follows them. They are written at once, after the
+  // line held back.
+  void PutStepLine(TextView line) {
+    if (!writes_) return;
+    Spend(budget_, line.size() + 1);
+    Pass(line);
   }
   void PutShown(std::string_view shown, std::size_t rawLength) {
     if (!writes_) return;
     Spend(budget_, rawLength + 1);
     Release();
-    heldShown_.assign(shown);
-    heldRawLength_ = rawLength;
-    holding_ = Held::kShown;
+    out_.WriteShown(shown, rawLength);
   }
-  void Keep(TextView line) {
-    Release();
-    held_.assign(line);
-    holding_ = Held::kRaw;
-  }
-  // Writes a line at once, after the one held back: a line of the division's
-  // trail, which the division's value line always follows.
   void Pass(TextView line) {
     Release();
-    holding_ = Held::kNone;
     out_.Write(line);
   }
-  // Writes the line held back.
+  // Writes the line held back, if any.
   void Release() {
-    if (holding_ == Held::kShown) out_.WriteShown(heldShown_, heldRawLength_);
-    if (holding_ == Held::kRaw) out_.Write(held_);
+    if (holding_) out_.Write(held_);
+    holding_ = false;
   }
   // The steps write their lines into the calculation as they go.
   class StepLines final : public LineSink {
    public:
     explicit StepLines(Calculator& calculator) : calculator_(calculator) {}
-    void Write(TextView line) override { calculator_.Put(line); }
+    void Write(TextView line) override { calculator_.PutStepLine(line); }
     bool TakesShown() const override {
       return calculator_.writes_ && calculator_.out_.TakesShown();
     }
@@ -175,12 +175,8 @@ class Calculator : public GroupWork {
   LineSink& out_;
   StepLines stepLines_;
   TrailLines trailLines_;
-  // The line held back: raw, or a step's line in display form (UTF-8).
-  enum class Held { kNone, kRaw, kShown };
-  Held holding_ = Held::kNone;
+  bool holding_ = false;  // whether held_ is a line held back
   Text held_;
-  std::string heldShown_;
-  std::size_t heldRawLength_ = 0;
   Calculation result_;
 };
 
