@@ -67,16 +67,20 @@ void ShowLine(TextView line, Text& shown) {
 // reads the characters in order, each after those before it and its first
 // three apart: when it leaves the same text from both lines up to two
 // characters past the "+", the rest, the same in both, goes the same way.
-bool ShowsAsPrevious(TextView previous, TextView line) {
+// The two texts compared are written into prefixes, whose storage is reused.
+bool ShowsAsPrevious(TextView previous, TextView line, Text (&prefixes)[2]) {
   if (line.empty() || previous.size() != line.size() + 1 || !IsOneOf(line.front(), u"+-(") ||
       line.starts_with(kEveryNumberBut) || previous.starts_with(kEveryNumberBut)) {
     return false;
   }
   const std::size_t k = FirstDifference(previous, line);
-  return k >= 1 && k + 3 <= previous.size() && previous[k] == u'+' &&
-         SameUnits(previous.substr(k + 1), line.substr(k)) &&
-         DropOptionalPlus(Text(previous.substr(0, k + 3))) ==
-             DropOptionalPlus(Text(line.substr(0, k + 2)));
+  if (k < 1 || k + 3 > previous.size() || previous[k] != u'+' ||
+      !SameUnits(previous.substr(k + 1), line.substr(k))) {
+    return false;
+  }
+  prefixes[0] = DropOptionalPlus(std::move(prefixes[0].assign(previous.substr(0, k + 3))));
+  prefixes[1] = DropOptionalPlus(std::move(prefixes[1].assign(line.substr(0, k + 2))));
+  return SameUnits(prefixes[0], prefixes[1]);
 }
 
 // A line in UTF-8 without its last character: the bytes that continue a
@@ -96,7 +100,7 @@ void PanelWriter::Write(TextView raw) {
   }
   read_ += raw.size();
   // Such a line would be merged with the previous one as a repeat.
-  const bool repeat = ShowsAsPrevious(previousRaw_, raw);
+  const bool repeat = ShowsAsPrevious(previousRaw_, raw, prefixes_);
   previousRaw_.assign(raw);
   if (repeat) return;
   ShowInUtf8(raw);

@@ -13,6 +13,7 @@
 #include "text/display_form.h"
 #include "text/line_sink.h"
 #include "text/text.h"
+#include "text/unit_scan.h"
 #include "text/utf8_blocks.h"
 
 namespace jelk {
@@ -56,11 +57,17 @@ class PanelWriter final : public LineSink {
     using is_transparent = void;
     std::size_t operator()(TextView text) const { return std::hash<TextView>{}(text); }
   };
-  std::unordered_map<Text, std::string, TextHash, std::equal_to<>> remembered_;
+  // Compared as bytes: the standard library compares UTF-16 one unit at a time.
+  struct SameText {
+    using is_transparent = void;
+    bool operator()(TextView a, TextView b) const { return SameUnits(a, b); }
+  };
+  std::unordered_map<Text, std::string, TextHash, SameText> remembered_;
 
   const bool keepOptionalSigns_;
   std::uint64_t read_ = 0;
   Text previousRaw_;         // the last line, when it came raw; empty otherwise
+  Text prefixes_[2];         // of it and the next line, when they may show alike
   NumberSkeleton skeleton_;  // of the long line being shown
   Text shownUnits_;          // a raw line's display form, before it is taken
   std::string shownShort_;   // a short line's, once no more are remembered
