@@ -77,6 +77,15 @@ class Evaluator : public GroupWork {
     PutSide();
     ++count_;
   }
+  // The side last written again with the unit at `at` removed and the one
+  // that comes after it made `sign`.
+  void WriteMerged(std::size_t at, char16_t sign) {
+    if (write_) side_.assign(held_);  // else the side still holds it
+    side_.erase(at, 1);
+    side_[at] = sign;
+    PutSide();
+    ++count_;
+  }
   // Whether first OP second can be worked out on digits by Work: a step that
   // writes no line gives its value directly in base ten.
   bool WorksOnDigits() const { return !show_ && !showTally_ && base_ == u"A"; }
@@ -254,7 +263,7 @@ bool EvaluateChain(Text& side, Evaluator& evaluator) {
     if (!before.empty() && IsSign(before.back())) {
       inner.sign = SignProduct(before.back(), inner.sign);
       before.remove_suffix(1);
-      evaluator.WriteSideOf(before, inner, after);
+      evaluator.WriteMerged(before.size(), inner.sign);
     }
     if (&link == &links.back()) {
       last.assign(before);

@@ -200,6 +200,15 @@ TEST(EvaluateExpression, ADivisionsEquationsComeOutAsTheLoopWritesThem) {
     EXPECT_EQ(evaluation.value, value) << ToUtf8(side);
     EXPECT_EQ(evaluation.count, reference.count) << ToUtf8(side);
     EXPECT_EQ(budget.Remaining(), referenceBudget.Remaining()) << ToUtf8(side);
+
+    // Without its lines built it comes to the same value, count and charges.
+    WorkBudget unwrittenBudget(1'000'000'000);
+    const Evaluation unwritten =
+        EvaluateExpression(u"+(y)=" + side, u"A", places, false, false, false, &unwrittenBudget);
+    EXPECT_TRUE(unwritten.lines.empty());
+    EXPECT_EQ(unwritten.value, value) << ToUtf8(side);
+    EXPECT_EQ(unwritten.count, reference.count) << ToUtf8(side);
+    EXPECT_EQ(unwrittenBudget.Remaining(), referenceBudget.Remaining()) << ToUtf8(side);
   }
 }
 

@@ -215,7 +215,18 @@ namespace {
 // these is a body character, and none is ever removed after a ")", so the
 // number's last ")" is removed or kept alike whatever its digits are.
 bool MayFollowNumber(TextView line, std::size_t at) {
-  return at == line.size() || IsOneOf(line[at], u")+-·:=");
+  if (at == line.size()) return true;
+  switch (line[at]) {
+    case u')':
+    case u'+':
+    case u'-':
+    case u'·':
+    case u':':
+    case u'=':
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
