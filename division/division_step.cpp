@@ -158,8 +158,7 @@ class Approximation {
       Line(Trial(Joined(
           {sign_, u"(+(", q, u"·+(+(", base_, u")/", BracketedExponent(place), u"))+", n, u")"})));
     }
-    const Text factor = Joined(
-        {sign_, u"(+(", q, u"·", Bracketed(PlaceValue(DecimalText(place), u"+")), u")+", n, u")"});
+    const Text factor = Joined({sign_, u"(+(", q, u"·", PlaceInBrackets(place), u")+", n, u")"});
     if (show_trail_) Line(Trial(factor));
     return EvaluateTrial(factor);
   }
@@ -172,8 +171,8 @@ class Approximation {
       return n;
     }
     const Text q = Joined({sign_, u"(", DecimalText(digit), u")"});
-    const Text v = Bracketed(PlaceValue(DecimalText(place), u"+"));
-    const Text settled = Evaluate(Joined({u"+(z)=+(", n, u"++(", q, u"·", v, u"))"}));
+    const Text settled =
+        Evaluate(Joined({u"+(z)=+(", n, u"++(", q, u"·", PlaceInBrackets(place), u"))"}));
     if (show_trail_) Line(Text());
     return settled;
   }
@@ -184,6 +183,16 @@ class Approximation {
   }
 
  private:
+  // The value of a place in brackets, +(0.01) for -2: the trials of a place
+  // and its settling all take it, so the last one is kept.
+  const Text& PlaceInBrackets(long long place) {
+    if (place != lastPlace_ || lastPlaceValue_.empty()) {
+      lastPlace_ = place;
+      lastPlaceValue_ = Bracketed(PlaceValue(DecimalText(place), u"+"));
+    }
+    return lastPlaceValue_;
+  }
+
   Text a_;
   Text b_;
   Text sign_;
@@ -197,6 +206,8 @@ class Approximation {
   WorkBudget* budget_;
   LineList trail_;  // the trail, when no sink is given
   LineSink& out_;
+  long long lastPlace_ = 0;
+  Text lastPlaceValue_;
 };
 
 void WriteHeader(Approximation& d, const Text& op) {
