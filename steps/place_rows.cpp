@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <list>
 #include <vector>
 
 #include "digits/digit_string.h"
@@ -231,7 +231,9 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool si
   };
   std::vector<Term> terms;
   terms.reserve(rows.Count());
-  std::deque<FormedText> made;  // the bodies of rows that hold none in this form
+  // The bodies of rows that hold none in this form, rarely any: a list, which
+  // allocates nothing while empty and keeps each body in place.
+  std::list<FormedText> made;
   std::size_t size = line.shown.size();
   for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
     if (id == skip) continue;
