@@ -87,6 +87,7 @@ PlaceRows::Id PlaceRows::Append(PlaceRow row) {
   // the lines are. The charge is fixed, so that the same equation is refused
   // or solved alike on every platform.
   Spend(budget_, kRowCost);
+  ++changes_;
   const Id id = nextId_++;
   const long long exponent = row.exponent;
   if (written_) row.body = RowBody(row, *written_);
@@ -107,6 +108,7 @@ PlaceRows::Id PlaceRows::Append(PlaceRow row) {
 }
 
 void PlaceRows::Delete(Id id) {
+  lastDeletion_ = ++changes_;
   const long long exponent = At(id).exponent;
   Group& at = atExponent_[exponent];
   const bool first = at[0] == id;
@@ -219,12 +221,12 @@ void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm) 
 
 namespace {
 
-// The shown terms of a line, the bulk of a long step's output: their sizes are
-// added up first, so that the line grows once and each term is a sign and one
-// copy of its body.
-std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
-                                PlaceRows::Id skip, PlaceRows::Id special,
-                                const FormedText& specialBody) {
+// The shown terms of a line, the bulk of a long step's output, of the rows
+// from `from` on, behind `before` terms: their sizes are added up first, so
+// that the line grows once and each term is a sign and one copy of its body.
+std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, PlaceRows::Id from,
+                                std::size_t before, bool signedTerms, PlaceRows::Id skip,
+                                PlaceRows::Id special, const FormedText& specialBody) {
   struct Term {
     char sign;  // '\0' for none
     const FormedText* body;
@@ -235,7 +237,7 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool si
   // allocates nothing while empty and keeps each body in place.
   std::list<FormedText> made;
   std::size_t size = line.shown.size();
-  for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
+  for (PlaceRows::Id id = from; id != PlaceRows::kNone; id = rows.Next(id)) {
     if (id == skip) continue;
     const PlaceRow& row = rows.At(id);
     const FormedText* body = &specialBody;
@@ -245,7 +247,7 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool si
                  : &made.emplace_back(RowBody(row, line.form));
     }
     const char shownSign = signedTerms ? static_cast<char>(row.sign) : '+';
-    const bool first = terms.empty();
+    const bool first = before == 0 && terms.empty();
     const char sign = !first || shownSign == '-' ? shownSign : '\0';
     line.rawLength += (first ? 1 : 2) + body->rawLength;
     size += (sign != '\0' ? 1 : 0) + body->shown.size();
@@ -261,14 +263,50 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool si
   return terms.size();
 }
 
+// The shown terms of all rows but skip, from the ones the rows remember: the
+// same when no row has changed since, those with the rows appended since when
+// none was deleted; otherwise made again.
+std::size_t AppendRememberedRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
+                                     PlaceRows::Id skip) {
+  PlaceRows::ShownTerms& kept = rows.Remembered();
+  const bool extend = kept.valid && kept.signedTerms == signedTerms && kept.skip == skip &&
+                      rows.LastDeletion() <= kept.changes;
+  if (!extend || kept.changes != rows.Changes()) {
+    FormedText part{LineForm::kShown, {}, std::move(kept.shown), 0};
+    if (!extend) {
+      part.shown.clear();
+      kept.rawLength = 0;
+      kept.count = 0;
+    }
+    const PlaceRows::Id from =
+        extend && kept.last != PlaceRows::kNone ? rows.Next(kept.last) : rows.First();
+    kept.count += AppendShownRowTerms(part, rows, from, kept.count, signedTerms, skip,
+                                      PlaceRows::kNone, FormedText());
+    kept.rawLength += part.rawLength;
+    kept.shown = std::move(part.shown);
+    kept.valid = true;
+    kept.changes = rows.Changes();
+    kept.last = rows.Last();
+    kept.skip = skip;
+    kept.signedTerms = signedTerms;
+  }
+  line.shown += kept.shown;
+  line.rawLength += kept.rawLength;
+  return kept.count;
+}
+
 }  // namespace
 
 std::size_t AppendRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
                            PlaceRows::Id skip, PlaceRows::Id special, TextView body) {
   const FormedText specialBody =
       special == PlaceRows::kNone ? FormedText() : MakeBodyText(body, line.form);
+  if (line.form == LineForm::kShown && special == PlaceRows::kNone) {
+    return AppendRememberedRowTerms(line, rows, signedTerms, skip);
+  }
   if (line.form == LineForm::kShown) {
-    return AppendShownRowTerms(line, rows, signedTerms, skip, special, specialBody);
+    return AppendShownRowTerms(line, rows, rows.First(), 0, signedTerms, skip, special,
+                               specialBody);
   }
   std::size_t written = 0;
   for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {

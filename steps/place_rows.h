@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -118,6 +119,27 @@ class PlaceRows {
 
   Id Append(PlaceRow row);
   void Delete(Id id);
+  // The last row, or kNone.
+  Id Last() const { return tail_; }
+
+  // The appends and deletions so far, and the count at the last deletion.
+  std::uint64_t Changes() const { return changes_; }
+  std::uint64_t LastDeletion() const { return lastDeletion_; }
+
+  // The shown terms of the rows but one (AppendRowTerms), as a line last had
+  // them: the lines of one move show mostly the same rows, and a row's terms
+  // stay the same while no row is deleted.
+  struct ShownTerms {
+    bool valid = false;
+    std::uint64_t changes = 0;  // Changes() when they were made
+    Id last = kNone;            // the last row then
+    Id skip = kNone;
+    bool signedTerms = false;
+    std::string shown;
+    std::size_t rawLength = 0;
+    std::size_t count = 0;
+  };
+  ShownTerms& Remembered() const { return remembered_; }
 
   // The pair of the merge search: the first row that shares its exponent value
   // with another row, and the first such other row. False when there is none.
@@ -170,6 +192,9 @@ class PlaceRows {
   Id head_ = kNone;
   Id tail_ = kNone;
   std::size_t count_ = 0;
+  std::uint64_t changes_ = 0;
+  std::uint64_t lastDeletion_ = 0;
+  mutable ShownTerms remembered_;
   std::unordered_map<long long, Group> atExponent_;
   // The first row and the value of each exponent that two rows share, smallest
   // row first; entries that a later move made stale are dropped when met.
