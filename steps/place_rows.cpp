@@ -183,25 +183,78 @@ void AppendRowBody(Text& out, const PlaceRow& row) {
   out += u"))";
 }
 
+namespace {
+
+// A term stands in a line of terms behind another one: "+(+(0)+" term ")=+(0)"
+// shows as "0+" term "=0", and the ends are cut off again.
+constexpr TextView kTermFrameStart = u"+(+(0)+";
+constexpr TextView kTermFrameEnd = u")=+(0)";
+// The characters of a row's body besides its cells: "(+(" ")·+(+(" ")/+(" ")))".
+constexpr std::size_t kRowBodySigns = 16;
+
+// A framed term's display form, without the frame's ends, in UTF-8 onto shown.
+void AppendFramedTerm(std::string& shown, Text framed) {
+  framed = DisplayForm(std::move(framed));
+  AppendUtf8(shown, TextView(framed).substr(2, framed.size() - 4));
+}
+
+// The raw term made of the parts, framed, in one allocation.
+Text FramedTerm(std::initializer_list<TextView> parts) {
+  std::size_t size = kTermFrameStart.size() + kTermFrameEnd.size();
+  for (const TextView part : parts) size += part.size();
+  Text framed;
+  framed.reserve(size);
+  framed += kTermFrameStart;
+  for (const TextView part : parts) framed += part;
+  framed += kTermFrameEnd;
+  return framed;
+}
+
+}  // namespace
+
 FormedText MakeTermText(TextView rawTerm, LineForm form) {
   if (form == LineForm::kRaw) return FormedText{form, Text(rawTerm), {}, rawTerm.size()};
-  // The term stands in a line of terms behind another one: "+(+(0)+" term
-  // ")=+(0)" shows as "0+" term "=0", and the ends are cut off again.
-  const Text shown = DisplayForm(Joined({u"+(+(0)+", rawTerm, u")=+(0)"}));
-  return FormedText{form, {}, ToUtf8(TextView(shown).substr(2, shown.size() - 4)), rawTerm.size()};
+  FormedText term{form, {}, {}, rawTerm.size()};
+  AppendFramedTerm(term.shown, FramedTerm({rawTerm}));
+  return term;
+}
+
+void AddTerm(FormedText& line, TextView rawTerm) {
+  if (line.form == LineForm::kRaw) {
+    line.text += rawTerm;
+  } else {
+    AppendFramedTerm(line.shown, FramedTerm({rawTerm}));
+  }
+  line.rawLength += rawTerm.size();
 }
 
 FormedText MakeBodyText(TextView rawBody, LineForm form) {
   if (form == LineForm::kRaw) return MakeTermText(rawBody, form);
-  FormedText shown = MakeTermText(Joined({u"+", rawBody}), form);
-  shown.rawLength = rawBody.size();
-  return shown;
+  FormedText body{form, {}, {}, rawBody.size()};
+  AppendFramedTerm(body.shown, FramedTerm({u"+", rawBody}));
+  return body;
 }
 
 FormedText RowBody(const PlaceRow& row, LineForm form) {
+  // The body is written into its frame at once: "+" and the body is the term.
+  const bool shown = form == LineForm::kShown;
   Text raw;
+  raw.reserve(kTermFrameStart.size() + 1 + kRowBodySigns + row.digit.size() + row.place.size() +
+              kTermFrameEnd.size());
+  if (shown) {
+    raw += kTermFrameStart;
+    raw += u'+';
+  }
+  const std::size_t start = raw.size();
   AppendRowBody(raw, row);
-  return MakeBodyText(raw, form);
+  FormedText body{form, {}, {}, raw.size() - start};
+  if (!shown) {
+    body.text = std::move(raw);
+    return body;
+  }
+  raw += kTermFrameEnd;
+  AppendFramedTerm(body.shown, std::move(raw));
+  return body;
 }
 
 void AppendRowTerm(FormedText& line, char16_t sign, bool first, bool signedTerm,

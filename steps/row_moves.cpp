@@ -103,7 +103,7 @@ void StepFrame::WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextVi
   line.Add(u"(", u"");
   // The tail is a term with its own "+": behind rows another "+" joins it.
   if (AppendRowTerms(line, rows, signedTerms, skip) > 0) line.Add(u"+", u"+");
-  line.Add(MakeTermText(tail, line.form));
+  AddTerm(line, tail);
   line.Add(u")", u"");
   CloseTermLine();
 }
