@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "text/unit_scan.h"
@@ -46,7 +47,20 @@ std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
   return found == t.size() ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
 }
 
-void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
+// Removes count units from index on. The rest moves up in one copy: libc++'s
+// erase moves a UTF-16 text's units one at a time. A text is cut short by
+// erase without a count, which both libraries do in place, where resize is a
+// call into libstdc++.
+void RemoveUnits(Text& t, std::size_t index, std::size_t count) {
+  if (count == 0) return;
+  char16_t* const at = t.data() + index;
+  std::memmove(at, at + count, (t.size() - index - count) * sizeof(char16_t));
+  t.erase(t.size() - count);
+}
+
+void RemoveAt(Text& t, std::ptrdiff_t position) {
+  RemoveUnits(t, static_cast<std::size_t>(position - 1), 1);
+}
 
 // The scans remove characters only, so each keeps its kept characters at the
 // front of the text it reads: `written` of them, never more than it has read.
@@ -81,7 +95,7 @@ struct Scan {
   // Keeps the unread rest from next on, and ends the text t there.
   void Finish(Text& t, std::size_t next) {
     KeepRun(next, size);
-    t.resize(written);
+    t.erase(written);
   }
 };
 
@@ -114,7 +128,7 @@ Text DropOptionalPlus(Text t) {
   for (std::size_t k = 0; k < head; ++k) {
     if (t[k] != u'+') t[kept++] = t[k];
   }
-  t.erase(kept, head - kept);
+  RemoveUnits(t, kept, head - kept);
   if (t.empty()) return t;
   // The scan looks at and removes characters only at and before its position
   // i, so the characters up to i are the ones written and the rest is read in
@@ -144,7 +158,7 @@ Text DropOptionalPlus(Text t) {
       }
     }
   } while (next < read.size());
-  t.resize(scanned.written);
+  t.erase(scanned.written);
   return t;
 }
 
