@@ -88,10 +88,21 @@ struct Scan {
   }
   // Keeps the characters from next up to end as they stand, and gives end.
   std::size_t KeepRun(std::size_t next, std::size_t end) {
-    if (written != next) std::copy(units + next, units + end, units + written);
+    if (written != next) MoveUp(next, end);
     written += end - next;
     return end;
   }
+  // Moves the units from next up to end to the end of what is written, which
+  // lies before them. A run is mostly a few units, copied here: a call of
+  // memmove costs WebAssembly far more than that.
+  void MoveUp(std::size_t next, std::size_t end) {
+    if (end - next > kShortRun) {
+      std::copy(units + next, units + end, units + written);
+      return;
+    }
+    for (std::size_t k = next; k < end; ++k) units[written + (k - next)] = units[k];
+  }
+  static constexpr std::size_t kShortRun = 8;
   // Keeps the unread rest from next on, and ends the text t there.
   void Finish(Text& t, std::size_t next) {
     KeepRun(next, size);
