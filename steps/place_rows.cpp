@@ -87,7 +87,6 @@ PlaceRows::Id PlaceRows::Append(PlaceRow row) {
   // the lines are. The charge is fixed, so that the same equation is refused
   // or solved alike on every platform.
   Spend(budget_, kRowCost);
-  ++changes_;
   const Id id = nextId_++;
   const long long exponent = row.exponent;
   if (written_) row.body = RowBody(row, *written_);
@@ -108,7 +107,10 @@ PlaceRows::Id PlaceRows::Append(PlaceRow row) {
 }
 
 void PlaceRows::Delete(Id id) {
-  lastDeletion_ = ++changes_;
+  if (remembered_.valid) {
+    remembered_.valid = remembered_.deleted.size() < kRememberedDeletions;
+    remembered_.deleted.push_back(id);
+  }
   const long long exponent = At(id).exponent;
   Group& at = atExponent_[exponent];
   const bool first = at[0] == id;
@@ -279,8 +281,10 @@ namespace {
 // that the line grows once and each term is a sign and one copy of its body.
 std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, PlaceRows::Id from,
                                 std::size_t before, bool signedTerms, PlaceRows::Id skip,
-                                PlaceRows::Id special, const FormedText& specialBody) {
+                                PlaceRows::Id special, const FormedText& specialBody,
+                                std::vector<PlaceRows::ShownTerms::Term>* starts = nullptr) {
   struct Term {
+    PlaceRows::Id id;
     char sign;  // '\0' for none
     const FormedText* body;
   };
@@ -304,11 +308,12 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, PlaceRo
     const char sign = !first || shownSign == '-' ? shownSign : '\0';
     line.rawLength += (first ? 1 : 2) + body->rawLength;
     size += (sign != '\0' ? 1 : 0) + body->shown.size();
-    terms.push_back(Term{sign, body});
+    terms.push_back(Term{id, sign, body});
   }
   std::size_t at = line.shown.size();
   line.shown.resize(size);
   for (const Term& term : terms) {
+    if (starts != nullptr) starts->push_back({term.id, at, term.body->rawLength});
     if (term.sign != '\0') line.shown[at++] = term.sign;
     std::memcpy(line.shown.data() + at, term.body->shown.data(), term.body->shown.size());
     at += term.body->shown.size();
@@ -316,36 +321,55 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, PlaceRo
   return terms.size();
 }
 
-// The shown terms of all rows but skip, from the ones the rows remember: the
-// same when no row has changed since, those with the rows appended since when
-// none was deleted; otherwise made again.
+// Takes a deleted row's term out of the remembered ones. The first term shows
+// no "+" of its own and counts one raw character less.
+void RemoveRememberedTerm(PlaceRows::ShownTerms& kept, PlaceRows::Id id) {
+  using Term = PlaceRows::ShownTerms::Term;
+  const auto found =
+      std::lower_bound(kept.terms.begin(), kept.terms.end(), id,
+                       [](const Term& term, PlaceRows::Id at) { return term.id < at; });
+  if (found == kept.terms.end() || found->id != id) return;  // appended since, or skip
+  const bool first = found == kept.terms.begin();
+  const std::size_t start = found->start;
+  std::size_t end = found + 1 == kept.terms.end() ? kept.shown.size() : (found + 1)->start;
+  kept.rawLength -= (first ? 1 : 2) + found->rawLength;
+  if (first && end < kept.shown.size()) {
+    kept.rawLength -= 1;
+    if (kept.shown[end] == '+') ++end;  // the next term's "+" goes with it
+  }
+  kept.shown.erase(start, end - start);
+  const auto next = kept.terms.erase(found);
+  for (auto term = next; term != kept.terms.end(); ++term) {
+    term->start = term == next ? start : term->start - (end - start);
+  }
+}
+
+// The shown terms of all rows but skip, from the ones the rows remember: with
+// the terms of deleted rows taken out and those of rows appended since added;
+// made again when they were of other terms, or after many deletions.
 std::size_t AppendRememberedRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
                                      PlaceRows::Id skip) {
   PlaceRows::ShownTerms& kept = rows.Remembered();
-  const bool extend = kept.valid && kept.signedTerms == signedTerms && kept.skip == skip &&
-                      rows.LastDeletion() <= kept.changes;
-  if (!extend || kept.changes != rows.Changes()) {
-    FormedText part{LineForm::kShown, {}, std::move(kept.shown), 0};
-    if (!extend) {
-      part.shown.clear();
-      kept.rawLength = 0;
-      kept.count = 0;
-    }
-    const PlaceRows::Id from =
-        extend && kept.last != PlaceRows::kNone ? rows.Next(kept.last) : rows.First();
-    kept.count += AppendShownRowTerms(part, rows, from, kept.count, signedTerms, skip,
-                                      PlaceRows::kNone, FormedText());
-    kept.rawLength += part.rawLength;
-    kept.shown = std::move(part.shown);
-    kept.valid = true;
-    kept.changes = rows.Changes();
-    kept.last = rows.Last();
-    kept.skip = skip;
-    kept.signedTerms = signedTerms;
+  if (!kept.valid || kept.signedTerms != signedTerms || kept.skip != skip) {
+    kept.shown.clear();
+    kept.rawLength = 0;
+    kept.terms.clear();
+  } else {
+    for (const PlaceRows::Id id : kept.deleted) RemoveRememberedTerm(kept, id);
   }
+  kept.deleted.clear();
+  FormedText part{LineForm::kShown, {}, std::move(kept.shown), 0};
+  const PlaceRows::Id from = kept.terms.empty() ? rows.First() : rows.Next(kept.terms.back().id);
+  AppendShownRowTerms(part, rows, from, kept.terms.size(), signedTerms, skip, PlaceRows::kNone,
+                      FormedText(), &kept.terms);
+  kept.rawLength += part.rawLength;
+  kept.shown = std::move(part.shown);
+  kept.valid = true;
+  kept.skip = skip;
+  kept.signedTerms = signedTerms;
   line.shown += kept.shown;
   line.rawLength += kept.rawLength;
-  return kept.count;
+  return kept.terms.size();
 }
 
 }  // namespace

@@ -124,22 +124,23 @@ class PlaceRows {
   // The last row, or kNone.
   Id Last() const { return tail_; }
 
-  // The appends and deletions so far, and the count at the last deletion.
-  std::uint64_t Changes() const { return changes_; }
-  std::uint64_t LastDeletion() const { return lastDeletion_; }
-
   // The shown terms of the rows but one (AppendRowTerms), as a line last had
-  // them: the lines of one move show mostly the same rows, and a row's terms
-  // stay the same while no row is deleted.
+  // them: the lines of one move show mostly the same rows, and a row's term
+  // never changes. Deleting a row takes its term out; rows appended since
+  // are added to them when next asked.
   struct ShownTerms {
+    struct Term {
+      Id id;
+      std::size_t start;      // in shown, with the sign before the body
+      std::size_t rawLength;  // of the body
+    };
     bool valid = false;
-    std::uint64_t changes = 0;  // Changes() when they were made
-    Id last = kNone;            // the last row then
     Id skip = kNone;
     bool signedTerms = false;
     std::string shown;
     std::size_t rawLength = 0;
-    std::size_t count = 0;
+    std::vector<Term> terms;  // in row order, which is the order of ids
+    std::vector<Id> deleted;  // since they were last asked
   };
   ShownTerms& Remembered() const { return remembered_; }
 
@@ -194,8 +195,8 @@ class PlaceRows {
   Id head_ = kNone;
   Id tail_ = kNone;
   std::size_t count_ = 0;
-  std::uint64_t changes_ = 0;
-  std::uint64_t lastDeletion_ = 0;
+  // Past so many deletions between two lines the terms are made again.
+  static constexpr std::size_t kRememberedDeletions = 16;
   mutable ShownTerms remembered_;
   std::unordered_map<long long, Group> atExponent_;
   // The first row and the value of each exponent that two rows share, smallest

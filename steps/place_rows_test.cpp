@@ -104,19 +104,19 @@ TEST(PlaceRows, RememberedTermsFollowEveryMove) {
                    random() % 2 == 0 ? u'+' : u'-');
   };
   std::vector<PlaceRow> start;
-  for (int k = 0; k < 6; ++k) start.push_back(randomRow());
+  for (int k = 0; k < 30; ++k) start.push_back(randomRow());
   PlaceRows rows(start, {}, nullptr, LineForm::kShown);
   for (int move = 0; move < 600; ++move) {
-    const int kind = static_cast<int>(random() % 4);
-    if (kind == 0 && rows.Count() > 0) {
+    // A few deletions anywhere, now and then more than the rows remember.
+    const int deletions = random() % 16 == 0 ? 20 : static_cast<int>(random() % 3);
+    for (int k = 0; k < deletions && rows.Count() > 0; ++k) {
       PlaceRows::Id victim = rows.First();
       for (int steps = static_cast<int>(random() % rows.Count()); steps > 0; --steps) {
         victim = rows.Next(victim);
       }
       rows.Delete(victim);
-    } else if (kind == 1) {
-      rows.Append(randomRow());
     }
+    for (int k = static_cast<int>(random() % 6); k > 0; --k) rows.Append(randomRow());
     const bool signedTerms = random() % 3 == 0;
     const PlaceRows::Id skip = random() % 3 == 0 ? rows.Last() : PlaceRows::kNone;
     FormedText line;
