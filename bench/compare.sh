@@ -112,22 +112,38 @@ compare "x=1:7, 200 places with the trail (vs cat)" "<= 3" cat -- "${hidden[@]}"
 # leave out the start of a process. Native first solve: a jelk-cli process
 # for the product less one for x+3=5 (the same start, a solve of almost
 # nothing). Native later solves: one jelk-cli process solving the product 21
-# times from its standard input less one solving it once, by 20. Each run of
+# times from its standard input less one solving it once, by 20. Native
+# steady solves: one solving it 60 times less one solving it 10 times, by 50
+# (the 11th to the 60th). The module's code is compiled again for speed as it
+# runs, and its solves settle only after about ten: each run of
 # bench/module_time.js gives one first solve of a fresh module, as a page's
-# first, and the median of five later.
+# first, the median of the 2nd to 6th (a page's next few solves) and the
+# median of the 11th to 60th (steady).
 eight='x=12345678·87654321'
-printf '%s\n' "$eight" > "$work/one.txt"
-for k in $(seq 21); do printf '%s\n' "$eight"; done > "$work/many.txt"
+repeated() { for k in $(seq "$1"); do printf '%s\n' "$eight"; done > "$work/$2.txt"; }
+repeated 1 one
+repeated 21 many
+repeated 10 ten
+repeated 60 sixty
 whole="$(median whole "$cli" "$eight")"
 start="$(median start "$cli" 'x+3=5')"
-one="$(median one sh -c 'exec "$0" - < "$1"' "$cli" "$work/one.txt")"
-many="$(median many sh -c 'exec "$0" - < "$1"' "$cli" "$work/many.txt")"
-native_first="$(paste <(echo "$whole") <(echo "$start") | awk -F'\t' '{ printf "%s\t%s", $1 - $3, $2 - $4 }')"
-native_later="$(paste <(echo "$many") <(echo "$one") | awk -F'\t' '{ printf "%s\t%s", ($1 - $3) / 20, ($2 - $4) / 20 }')"
+from_stdin() { median "$1" sh -c 'exec "$0" - < "$1"' "$cli" "$work/$1.txt"; }
+one="$(from_stdin one)"
+many="$(from_stdin many)"
+ten="$(from_stdin ten)"
+sixty="$(from_stdin sixty)"
+# per_solve MORE LESS SOLVES: the wall and CPU times of the difference, by SOLVES.
+per_solve() {
+  paste <(echo "$1") <(echo "$2") | awk -F'\t' -v n="$3" '{ printf "%s\t%s", ($1 - $3) / n, ($2 - $4) / n }'
+}
+native_first="$(per_solve "$whole" "$start" 1)"
+native_later="$(per_solve "$many" "$one" 20)"
+native_steady="$(per_solve "$sixty" "$ten" 50)"
 for k in $(seq "$runs"); do
-  node bench/module_time.js "$web/web/module/jelk_module.js" "$eight" 5
+  node bench/module_time.js "$web/web/module/jelk_module.js" "$eight"
 done > "$work/module.tsv"
-awk -F'\t' -v first="$native_first" -v later="$native_later" -v eight="$eight" '
+awk -F'\t' -v first="$native_first" -v later="$native_later" -v steady="$native_steady" \
+  -v eight="$eight" '
   function median(column,   sorted, n, k, j, t) {
     n = 0
     for (k = 1; k <= NR; k++) sorted[++n] = values[k, column]
@@ -140,8 +156,10 @@ awk -F'\t' -v first="$native_first" -v later="$native_later" -v eight="$eight" '
   END {
     printf "%s, under Node: first solve (vs native first)\t%s\t%s\t%s\t<= 1.5\n", eight, median(1),
       median(2), first
-    printf "%s, under Node: later solves (vs native later)\t%s\t%s\t%s\t<= 1.5\n", eight, median(3),
-      median(4), later
+    printf "%s, under Node: 2nd-6th solves (vs native later)\t%s\t%s\t%s\t<= 1.5\n", eight,
+      median(3), median(4), later
+    printf "%s, under Node: steady, 11th-60th (vs native steady)\t%s\t%s\t%s\t<= 1.5\n", eight,
+      median(7), median(8), steady
   }' "$work/module.tsv" >> "$results"
 # The same in headless Chromium, in the page's worker, from the request to
 # the text decoded on the page; CPU is the worker thread's alone. The first
@@ -150,11 +168,15 @@ awk -F'\t' -v first="$native_first" -v later="$native_later" -v eight="$eight" '
 page_env=(NODE_PATH="$web/web/browser_test/node_modules" JELK_SITE="$web/web/site"
   JELK_CHROMIUM="$(command -v chromium)" JELK_PYTHON="$(command -v python3)")
 env "${page_env[@]}" node bench/page_module.js "$eight" "$runs" |
-  awk -F'\t' -v first="$native_first" -v later="$native_later" -v eight="$eight" '{
+  awk -F'\t' -v first="$native_first" -v later="$native_later" -v steady="$native_steady" \
+    -v eight="$eight" '{
     printf "%s, in Chromium: first solve (vs native first)\t%s\t%s\t%s\t<= 1.5\n", eight, $1, $2, first
     printf "%s, in Chromium: first solve after 2 s (vs native first)\t%s\t%s\t%s\t<= 1.5\n", eight, $3,
       $4, first
-    printf "%s, in Chromium: later solves (vs native later)\t%s\t%s\t%s\t<= 1.5\n", eight, $5, $6, later
+    printf "%s, in Chromium: 2nd-6th solves (vs native later)\t%s\t%s\t%s\t<= 1.5\n", eight, $5, $6,
+      later
+    printf "%s, in Chromium: steady, 11th-60th (vs native steady)\t%s\t%s\t%s\t<= 1.5\n", eight, $7,
+      $8, steady
   }' >> "$results"
 
 printf '%-56s %9s %9s %7s %9s %9s %7s  %s\n' case jelk peer ratio "jelk cpu" "peer cpu" \
@@ -184,7 +206,7 @@ native_peak="$(peak_mb "$cli" "$sixteen")"
 output_bytes="$(wc -c < "$work/peak.out")"
 node_peak="$(peak_mb node --no-experimental-fetch "$web/cli/jelk-cli.js" "$sixteen")"
 node_alone="$(peak_mb node -e 0)"
-module_memory="$(node bench/module_time.js "$web/web/module/jelk_module.js" "$sixteen" 0 |
+module_memory="$(node bench/module_time.js "$web/web/module/jelk_module.js" "$sixteen" 1 |
   cut -f5)"
 worker_memory="$(env "${page_env[@]}" node bench/page_memory.js "$sixteen" "$runs")"
 awk -v case="$sixteen" -v out="$output_bytes" -v native="$native_peak" -v node="$node_peak" \

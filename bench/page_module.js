@@ -8,9 +8,12 @@
 // round is a fresh browser context: the first solve of a fresh module asked at
 // once, then later ones; and in a second fresh context, the first solve asked
 // after the page has been open for a while (the worker warms its module up once
-// idle, as a pupil's typing gives it time to). Prints the medians, in seconds,
-// tab separated: first wall and CPU, first after a while wall and CPU, later
-// wall and CPU.
+// idle, as a pupil's typing gives it time to). The engine compiles the
+// module's functions again for speed as they run, and later solves settle at
+// their steady speed only after about ten. Prints the medians, in seconds,
+// tab separated: first wall and CPU, first after a while wall and CPU, the
+// 2nd to 6th solves' wall and CPU (a page's next few), the 11th to 60th
+// solves' wall and CPU (steady later solves).
 //
 // Usage: node bench/page_module.js EQUATION [ROUNDS], with the environment of
 // bench/page_load.js.
@@ -23,7 +26,10 @@ const { CpuTime, WorkerThreads } = bench;
 
 // How long the page is open before the first solve "after a while".
 const kWhile = 2000;
-const kLaterSolves = 5;
+// The solves of a round counted as a page's next few and as steady later
+// solves, counted from 0 for the first, the end left out.
+const kNextSolves = { begin: 1, end: 6 };
+const kSteadySolves = { begin: 10, end: 60 };
 
 // In the page: a worker of its own, given the module's code, and
 // window.solveOnce(equation), which gives the milliseconds of one solve.
@@ -72,14 +78,16 @@ bench.Run(async () => {
   await WithChromium(async ({ browser, address }) => {
     const first = [];
     const warmed = [];
-    const later = [];
+    const next = [];
+    const steady = [];
     for (let k = 0; k < rounds; k++) {
-      const times = await TimeSolves(browser, address, equation, 0, 1 + kLaterSolves);
+      const times = await TimeSolves(browser, address, equation, 0, kSteadySolves.end);
       first.push(times[0]);
-      later.push(bench.ColumnMedians(times.slice(1)));
+      next.push(bench.ColumnMedians(times.slice(kNextSolves.begin, kNextSolves.end)));
+      steady.push(bench.ColumnMedians(times.slice(kSteadySolves.begin, kSteadySolves.end)));
       warmed.push((await TimeSolves(browser, address, equation, kWhile, 1))[0]);
     }
-    const medians = [first, warmed, later].flatMap(bench.ColumnMedians);
+    const medians = [first, warmed, next, steady].flatMap(bench.ColumnMedians);
     console.log(medians.map((milliseconds) => milliseconds / 1000).join('\t'));
   });
 });

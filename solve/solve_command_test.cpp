@@ -120,10 +120,16 @@ TEST(SolveEquation, TheDisplayFormIsCountedOnTheBudget) {
 // and in the page's WebAssembly (rows charged by their memory made 32-bit
 // builds cheaper). A deliberate change of what the work costs moves the number.
 TEST(SolveEquation, TheBudgetsEdgeLiesAlikeOnEveryPlatform) {
-  constexpr std::uint64_t kCost = 457'119;
-  const Text equation = u"x+(2/3)=((123·45)+6)·(7:4)";
-  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost).kind, SolveOutcome::Kind::kLines);
-  EXPECT_EQ(SolveEquation(equation, SolveOptions(), kCost - 1).kind, SolveOutcome::Kind::kMessage);
+  // A worked product comes back to the same tallies many times.
+  const struct {
+    const char16_t* equation;
+    std::uint64_t cost;
+  } cases[] = {{u"x+(2/3)=((123·45)+6)·(7:4)", 457'119}, {u"x=1234·5678", 279'419}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SolveEquation(c.equation, SolveOptions(), c.cost).kind, SolveOutcome::Kind::kLines);
+    EXPECT_EQ(SolveEquation(c.equation, SolveOptions(), c.cost - 1).kind,
+              SolveOutcome::Kind::kMessage);
+  }
 }
 
 TEST(SolveEquation, TheRawLinesAndThePanelOfXPlusThree) {

@@ -77,8 +77,7 @@ void Multiplication::WritePairTerms() {
         pairsInForm_.Add(u"+", u"+");
       }
       pairStartsInForm_.push_back(pairsInForm_.Size());
-      pairsInForm_.Add(
-          MakeTermText(TextView(pairTerms_).substr(pairStarts_.back()), frame_.Form()));
+      AddTerm(pairsInForm_, TextView(pairTerms_).substr(pairStarts_.back()));
     }
   }
 }
@@ -113,7 +112,7 @@ void Multiplication::WriteProductLine(std::size_t pair, const FormedText& made, 
   if (waiting && made.rawLength > 0) out.Add(u"+", u"+");
   out.AddPart(made, 0, made.rawLength);
   if (waiting || made.rawLength > 0) out.Add(u"+", u"+");
-  out.Add(MakeTermText(term, out.form));
+  AddTerm(out, term);
   out.Add(u")", u"");
   frame_.CloseTermLine();
 }

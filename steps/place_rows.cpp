@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <list>
 #include <vector>
 
 #include "digits/digit_string.h"
@@ -107,6 +107,10 @@ PlaceRows::Id PlaceRows::Append(PlaceRow row) {
 }
 
 void PlaceRows::Delete(Id id) {
+  if (remembered_.valid) {
+    remembered_.valid = remembered_.deleted.size() < kRememberedDeletions;
+    remembered_.deleted.push_back(id);
+  }
   const long long exponent = At(id).exponent;
   Group& at = atExponent_[exponent];
   const bool first = at[0] == id;
@@ -181,25 +185,78 @@ void AppendRowBody(Text& out, const PlaceRow& row) {
   out += u"))";
 }
 
+namespace {
+
+// A term stands in a line of terms behind another one: "+(+(0)+" term ")=+(0)"
+// shows as "0+" term "=0", and the ends are cut off again.
+constexpr TextView kTermFrameStart = u"+(+(0)+";
+constexpr TextView kTermFrameEnd = u")=+(0)";
+// The characters of a row's body besides its cells: "(+(" ")·+(+(" ")/+(" ")))".
+constexpr std::size_t kRowBodySigns = 16;
+
+// A framed term's display form, without the frame's ends, in UTF-8 onto shown.
+void AppendFramedTerm(std::string& shown, Text framed) {
+  framed = DisplayForm(std::move(framed));
+  AppendUtf8(shown, TextView(framed).substr(2, framed.size() - 4));
+}
+
+// The raw term made of the parts, framed, in one allocation.
+Text FramedTerm(std::initializer_list<TextView> parts) {
+  std::size_t size = kTermFrameStart.size() + kTermFrameEnd.size();
+  for (const TextView part : parts) size += part.size();
+  Text framed;
+  framed.reserve(size);
+  framed += kTermFrameStart;
+  for (const TextView part : parts) framed += part;
+  framed += kTermFrameEnd;
+  return framed;
+}
+
+}  // namespace
+
 FormedText MakeTermText(TextView rawTerm, LineForm form) {
   if (form == LineForm::kRaw) return FormedText{form, Text(rawTerm), {}, rawTerm.size()};
-  // The term stands in a line of terms behind another one: "+(+(0)+" term
-  // ")=+(0)" shows as "0+" term "=0", and the ends are cut off again.
-  const Text shown = DisplayForm(Joined({u"+(+(0)+", rawTerm, u")=+(0)"}));
-  return FormedText{form, {}, ToUtf8(TextView(shown).substr(2, shown.size() - 4)), rawTerm.size()};
+  FormedText term{form, {}, {}, rawTerm.size()};
+  AppendFramedTerm(term.shown, FramedTerm({rawTerm}));
+  return term;
+}
+
+void AddTerm(FormedText& line, TextView rawTerm) {
+  if (line.form == LineForm::kRaw) {
+    line.text += rawTerm;
+  } else {
+    AppendFramedTerm(line.shown, FramedTerm({rawTerm}));
+  }
+  line.rawLength += rawTerm.size();
 }
 
 FormedText MakeBodyText(TextView rawBody, LineForm form) {
   if (form == LineForm::kRaw) return MakeTermText(rawBody, form);
-  FormedText shown = MakeTermText(Joined({u"+", rawBody}), form);
-  shown.rawLength = rawBody.size();
-  return shown;
+  FormedText body{form, {}, {}, rawBody.size()};
+  AppendFramedTerm(body.shown, FramedTerm({u"+", rawBody}));
+  return body;
 }
 
 FormedText RowBody(const PlaceRow& row, LineForm form) {
+  // The body is written into its frame at once: "+" and the body is the term.
+  const bool shown = form == LineForm::kShown;
   Text raw;
+  raw.reserve(kTermFrameStart.size() + 1 + kRowBodySigns + row.digit.size() + row.place.size() +
+              kTermFrameEnd.size());
+  if (shown) {
+    raw += kTermFrameStart;
+    raw += u'+';
+  }
+  const std::size_t start = raw.size();
   AppendRowBody(raw, row);
-  return MakeBodyText(raw, form);
+  FormedText body{form, {}, {}, raw.size() - start};
+  if (!shown) {
+    body.text = std::move(raw);
+    return body;
+  }
+  raw += kTermFrameEnd;
+  AppendFramedTerm(body.shown, std::move(raw));
+  return body;
 }
 
 void AppendRowTerm(FormedText& line, char16_t sign, bool first, bool signedTerm,
@@ -219,21 +276,25 @@ void AppendRowTerm(Text& out, const PlaceRow& row, bool first, bool signedTerm) 
 
 namespace {
 
-// The shown terms of a line, the bulk of a long step's output: their sizes are
-// added up first, so that the line grows once and each term is a sign and one
-// copy of its body.
-std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
-                                PlaceRows::Id skip, PlaceRows::Id special,
-                                const FormedText& specialBody) {
+// The shown terms of a line, the bulk of a long step's output, of the rows
+// from `from` on, behind `before` terms: their sizes are added up first, so
+// that the line grows once and each term is a sign and one copy of its body.
+std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, PlaceRows::Id from,
+                                std::size_t before, bool signedTerms, PlaceRows::Id skip,
+                                PlaceRows::Id special, const FormedText& specialBody,
+                                std::vector<PlaceRows::ShownTerms::Term>* starts = nullptr) {
   struct Term {
+    PlaceRows::Id id;
     char sign;  // '\0' for none
     const FormedText* body;
   };
   std::vector<Term> terms;
   terms.reserve(rows.Count());
-  std::deque<FormedText> made;  // the bodies of rows that hold none in this form
+  // The bodies of rows that hold none in this form, rarely any: a list, which
+  // allocates nothing while empty and keeps each body in place.
+  std::list<FormedText> made;
   std::size_t size = line.shown.size();
-  for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
+  for (PlaceRows::Id id = from; id != PlaceRows::kNone; id = rows.Next(id)) {
     if (id == skip) continue;
     const PlaceRow& row = rows.At(id);
     const FormedText* body = &specialBody;
@@ -243,20 +304,72 @@ std::size_t AppendShownRowTerms(FormedText& line, const PlaceRows& rows, bool si
                  : &made.emplace_back(RowBody(row, line.form));
     }
     const char shownSign = signedTerms ? static_cast<char>(row.sign) : '+';
-    const bool first = terms.empty();
+    const bool first = before == 0 && terms.empty();
     const char sign = !first || shownSign == '-' ? shownSign : '\0';
     line.rawLength += (first ? 1 : 2) + body->rawLength;
     size += (sign != '\0' ? 1 : 0) + body->shown.size();
-    terms.push_back(Term{sign, body});
+    terms.push_back(Term{id, sign, body});
   }
   std::size_t at = line.shown.size();
   line.shown.resize(size);
   for (const Term& term : terms) {
+    if (starts != nullptr) starts->push_back({term.id, at, term.body->rawLength});
     if (term.sign != '\0') line.shown[at++] = term.sign;
     std::memcpy(line.shown.data() + at, term.body->shown.data(), term.body->shown.size());
     at += term.body->shown.size();
   }
   return terms.size();
+}
+
+// Takes a deleted row's term out of the remembered ones. The first term shows
+// no "+" of its own and counts one raw character less.
+void RemoveRememberedTerm(PlaceRows::ShownTerms& kept, PlaceRows::Id id) {
+  using Term = PlaceRows::ShownTerms::Term;
+  const auto found =
+      std::lower_bound(kept.terms.begin(), kept.terms.end(), id,
+                       [](const Term& term, PlaceRows::Id at) { return term.id < at; });
+  if (found == kept.terms.end() || found->id != id) return;  // appended since, or skip
+  const bool first = found == kept.terms.begin();
+  const std::size_t start = found->start;
+  std::size_t end = found + 1 == kept.terms.end() ? kept.shown.size() : (found + 1)->start;
+  kept.rawLength -= (first ? 1 : 2) + found->rawLength;
+  if (first && end < kept.shown.size()) {
+    kept.rawLength -= 1;
+    if (kept.shown[end] == '+') ++end;  // the next term's "+" goes with it
+  }
+  kept.shown.erase(start, end - start);
+  const auto next = kept.terms.erase(found);
+  for (auto term = next; term != kept.terms.end(); ++term) {
+    term->start = term == next ? start : term->start - (end - start);
+  }
+}
+
+// The shown terms of all rows but skip, from the ones the rows remember: with
+// the terms of deleted rows taken out and those of rows appended since added;
+// made again when they were of other terms, or after many deletions.
+std::size_t AppendRememberedRowTerms(FormedText& line, const PlaceRows& rows, bool signedTerms,
+                                     PlaceRows::Id skip) {
+  PlaceRows::ShownTerms& kept = rows.Remembered();
+  if (!kept.valid || kept.signedTerms != signedTerms || kept.skip != skip) {
+    kept.shown.clear();
+    kept.rawLength = 0;
+    kept.terms.clear();
+  } else {
+    for (const PlaceRows::Id id : kept.deleted) RemoveRememberedTerm(kept, id);
+  }
+  kept.deleted.clear();
+  FormedText part{LineForm::kShown, {}, std::move(kept.shown), 0};
+  const PlaceRows::Id from = kept.terms.empty() ? rows.First() : rows.Next(kept.terms.back().id);
+  AppendShownRowTerms(part, rows, from, kept.terms.size(), signedTerms, skip, PlaceRows::kNone,
+                      FormedText(), &kept.terms);
+  kept.rawLength += part.rawLength;
+  kept.shown = std::move(part.shown);
+  kept.valid = true;
+  kept.skip = skip;
+  kept.signedTerms = signedTerms;
+  line.shown += kept.shown;
+  line.rawLength += kept.rawLength;
+  return kept.terms.size();
 }
 
 }  // namespace
@@ -265,8 +378,12 @@ std::size_t AppendRowTerms(FormedText& line, const PlaceRows& rows, bool signedT
                            PlaceRows::Id skip, PlaceRows::Id special, TextView body) {
   const FormedText specialBody =
       special == PlaceRows::kNone ? FormedText() : MakeBodyText(body, line.form);
+  if (line.form == LineForm::kShown && special == PlaceRows::kNone) {
+    return AppendRememberedRowTerms(line, rows, signedTerms, skip);
+  }
   if (line.form == LineForm::kShown) {
-    return AppendShownRowTerms(line, rows, signedTerms, skip, special, specialBody);
+    return AppendShownRowTerms(line, rows, rows.First(), 0, signedTerms, skip, special,
+                               specialBody);
   }
   std::size_t written = 0;
   for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -67,6 +68,8 @@ struct FormedText {
 // A term in the given form: raw as it stands, or shown as a line of terms
 // shows it after a "+" (the display form of the raw term in that place).
 FormedText MakeTermText(TextView rawTerm, LineForm form);
+// The same, added to a line of terms in the line's form.
+void AddTerm(FormedText& line, TextView rawTerm);
 // A term's body (the term without its leading "+") in the given form.
 FormedText MakeBodyText(TextView rawBody, LineForm form);
 
@@ -118,6 +121,28 @@ class PlaceRows {
 
   Id Append(PlaceRow row);
   void Delete(Id id);
+  // The last row, or kNone.
+  Id Last() const { return tail_; }
+
+  // The shown terms of the rows but one (AppendRowTerms), as a line last had
+  // them: the lines of one move show mostly the same rows, and a row's term
+  // never changes. Deleting a row takes its term out; rows appended since
+  // are added to them when next asked.
+  struct ShownTerms {
+    struct Term {
+      Id id;
+      std::size_t start;      // in shown, with the sign before the body
+      std::size_t rawLength;  // of the body
+    };
+    bool valid = false;
+    Id skip = kNone;
+    bool signedTerms = false;
+    std::string shown;
+    std::size_t rawLength = 0;
+    std::vector<Term> terms;  // in row order, which is the order of ids
+    std::vector<Id> deleted;  // since they were last asked
+  };
+  ShownTerms& Remembered() const { return remembered_; }
 
   // The pair of the merge search: the first row that shares its exponent value
   // with another row, and the first such other row. False when there is none.
@@ -170,6 +195,9 @@ class PlaceRows {
   Id head_ = kNone;
   Id tail_ = kNone;
   std::size_t count_ = 0;
+  // Past so many deletions between two lines the terms are made again.
+  static constexpr std::size_t kRememberedDeletions = 16;
+  mutable ShownTerms remembered_;
   std::unordered_map<long long, Group> atExponent_;
   // The first row and the value of each exponent that two rows share, smallest
   // row first; entries that a later move made stale are dropped when met.

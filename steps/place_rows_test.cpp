@@ -81,6 +81,56 @@ TEST(PlaceRows, PairSearchMatchesTheLiteralSearch) {
   }
 }
 
+// The shown terms of the rows but skip, each written on its own.
+FormedText LiteralShownTerms(const PlaceRows& rows, bool signedTerms, PlaceRows::Id skip,
+                             std::size_t& count) {
+  FormedText line;
+  line.Clear(LineForm::kShown);
+  count = 0;
+  for (PlaceRows::Id id = rows.First(); id != PlaceRows::kNone; id = rows.Next(id)) {
+    if (id == skip) continue;
+    AppendRowTerm(line, rows.At(id).sign, count++ == 0, signedTerms, rows.At(id).body);
+  }
+  return line;
+}
+
+// The rows remember the terms a line last had: whatever was appended, deleted
+// or asked in between, a line gets the terms of the rows as they are.
+TEST(PlaceRows, RememberedTermsFollowEveryMove) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> exponent(-3, 3);
+  const auto randomRow = [&] {
+    return MakeRow(u"A/" + DecimalText(exponent(random)), DecimalText(random() % 12),
+                   random() % 2 == 0 ? u'+' : u'-');
+  };
+  std::vector<PlaceRow> start;
+  for (int k = 0; k < 30; ++k) start.push_back(randomRow());
+  PlaceRows rows(start, {}, nullptr, LineForm::kShown);
+  for (int move = 0; move < 600; ++move) {
+    // A few deletions anywhere, now and then more than the rows remember.
+    const int deletions = random() % 16 == 0 ? 20 : static_cast<int>(random() % 3);
+    for (int k = 0; k < deletions && rows.Count() > 0; ++k) {
+      PlaceRows::Id victim = rows.First();
+      for (int steps = static_cast<int>(random() % rows.Count()); steps > 0; --steps) {
+        victim = rows.Next(victim);
+      }
+      rows.Delete(victim);
+    }
+    for (int k = static_cast<int>(random() % 6); k > 0; --k) rows.Append(randomRow());
+    const bool signedTerms = random() % 3 == 0;
+    const PlaceRows::Id skip = random() % 3 == 0 ? rows.Last() : PlaceRows::kNone;
+    FormedText line;
+    line.Clear(LineForm::kShown);
+    line.Add(u"(", u"");
+    const std::size_t count = AppendRowTerms(line, rows, signedTerms, skip);
+    std::size_t literalCount = 0;
+    const FormedText literal = LiteralShownTerms(rows, signedTerms, skip, literalCount);
+    ASSERT_EQ(count, literalCount);
+    ASSERT_EQ(line.shown, literal.shown);
+    ASSERT_EQ(line.rawLength, literal.rawLength + 1);
+  }
+}
+
 TEST(PlaceRows, EveryRowAppendedIsSpent) {
   WorkBudget budget(1'000'000);
   PlaceRows rows(ReadPlaceRows(u"#1,1¤A/1#2,1¤A/0#1,2¤1#2,2¤2#"), {}, &budget);

@@ -103,7 +103,7 @@ void StepFrame::WriteRowsAndTail(const PlaceRows& rows, bool signedTerms, TextVi
   line.Add(u"(", u"");
   // The tail is a term with its own "+": behind rows another "+" joins it.
   if (AppendRowTerms(line, rows, signedTerms, skip) > 0) line.Add(u"+", u"+");
-  line.Add(MakeTermText(tail, line.form));
+  AddTerm(line, tail);
   line.Add(u")", u"");
   CloseTermLine();
 }
@@ -119,7 +119,27 @@ void StepFrame::WriteListLine(const std::vector<PlaceRow>& rows) {
 }
 
 Text StepFrame::Tally(const Text& a, const Text& op, const Text& b, bool show, TallyCount count) {
-  return RunTally(a, op, b, count, show, sink_, budget_);
+  if (!show) return RunTally(a, op, b, count, show, sink_, budget_);
+  // No text of a tally's task holds a line break.
+  const Text task = Joined({a, u"\n", op, u"\n", b, count == TallyCount::kDigit ? u"" : u"\n"});
+  if (const auto found = shownTallies_.find(task); found != shownTallies_.end()) {
+    Spend(budget_, found->second.spent);
+    for (const Text& line : found->second.lines) sink_.Write(line);
+    return found->second.value;
+  }
+  const std::uint64_t before = budget_ != nullptr ? budget_->Remaining() : 0;
+  TallyResult tally = jelk::Tally(a, op, b, count, budget_);
+  // What the tally spent, apart from what its lines spend in the sink.
+  const std::uint64_t spent = budget_ != nullptr ? before - budget_->Remaining() : 0;
+  std::size_t length = 0;
+  for (const Text& line : tally.lines) {
+    sink_.Write(line);
+    length += line.size();
+  }
+  if (shownTallies_.size() < kRememberedTallies && length <= kRememberedTallyLength) {
+    shownTallies_.emplace(task, ShownTally{tally.value, std::move(tally.lines), spent});
+  }
+  return std::move(tally.value);
 }
 
 void MergeRows(StepFrame& frame, PlaceRows& rows, bool signedRows, const Text& tallyOperation,

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "steps/operation_steps.h"
@@ -70,6 +72,19 @@ class StepFrame {
              TallyCount count = TallyCount::kDigit);
 
  private:
+  // A shown tally as it came out: its value, its lines and what it spent.
+  struct ShownTally {
+    Text value;
+    std::vector<Text> lines;
+    std::uint64_t spent = 0;
+  };
+  // The shown tallies by their task (a, the operation, b and the count): a
+  // step comes back to the same few sums and products of digits, and their
+  // lines are the same each time. Bounded, as the panel's remembered lines.
+  static constexpr std::size_t kRememberedTallies = 512;
+  static constexpr std::size_t kRememberedTallyLength = 1024;
+  std::unordered_map<Text, ShownTally> shownTallies_;
+
   Text sign_;
   Text base_;
   int baseValue_;

@@ -24,12 +24,6 @@ long long StrokeCount(TextView magnitude) {
   return magnitude.size() > 1 && ReadDecimal(magnitude, count) && count > 0 ? count : 0;
 }
 
-// How a tally of a magnitude is shown: the digit zero stays "0".
-Text TallyText(TextView magnitude, long long strokes) {
-  if (magnitude == u"0") return u"0";
-  return Text(static_cast<std::size_t>(strokes), kStroke);
-}
-
 // The counted value written back: a letter digit up to eighteen unless the
 // value must be a decimal count.
 Text CountText(long long strokes, bool decimalCount) {
@@ -76,6 +70,75 @@ long long Combine(Combination combination, long long ta, long long tb) {
   return 0;
 }
 
+// The tally's lines, each built in one allocation.
+// sign "(" a in brackets, the operation, b in brackets ")=".
+Text TaskLine(TextView sign, TextView a, TextView operation, TextView b) {
+  Text line;
+  line.reserve(sign.size() + a.size() + operation.size() + b.size() + 7);
+  line += sign;
+  line += u'(';
+  AppendBracketed(line, a);
+  line += operation;
+  AppendBracketed(line, b);
+  line += u")=";
+  return line;
+}
+
+// The tally of a magnitude onto line: the digit zero stays "0".
+void AppendTallyText(Text& line, TextView magnitude, long long strokes) {
+  if (magnitude == u"0") {
+    line += u'0';
+  } else {
+    line.append(static_cast<std::size_t>(strokes), kStroke);
+  }
+}
+
+// sign "(+(" the strokes of a ")" the operation "+(" the strokes of b "))=".
+Text StrokesTaskLine(TextView sign, TextView magnitudeA, long long ta, TextView operation,
+                     TextView magnitudeB, long long tb) {
+  Text line;
+  line.reserve(sign.size() + operation.size() + static_cast<std::size_t>(ta) +
+               static_cast<std::size_t>(tb) + 10);
+  line += sign;
+  line += u"(+(";
+  AppendTallyText(line, magnitudeA, ta);
+  line += u')';
+  line += operation;
+  line += u"+(";
+  AppendTallyText(line, magnitudeB, tb);
+  line += u"))=";
+  return line;
+}
+
+// sign "+(" so many strokes ")=".
+Text StrokesLine(TextView sign, long long strokes) {
+  Text line;
+  line.reserve(sign.size() + static_cast<std::size_t>(strokes) + 4);
+  line += sign;
+  line += u"+(";
+  line.append(static_cast<std::size_t>(strokes), kStroke);
+  line += u")=";
+  return line;
+}
+
+// sign "(" tb times "+(" ta strokes ")", joined by "+", ")=".
+Text RepeatedStrokesLine(TextView sign, long long ta, long long tb) {
+  const auto repeats = static_cast<std::size_t>(tb);
+  const auto each = static_cast<std::size_t>(ta);
+  Text line;
+  line.reserve(sign.size() + repeats * (each + 4) + 3);
+  line += sign;
+  line += u'(';
+  for (std::size_t k = 0; k < repeats; ++k) {
+    if (k > 0) line += u'+';
+    line += u"+(";
+    line.append(each, kStroke);
+    line += u')';
+  }
+  line += u")=";
+  return line;
+}
+
 // A signed operand of the counting path: its sign and its stroke count.
 struct Count {
   char16_t sign = u'+';
@@ -92,11 +155,14 @@ bool ReadCount(const Text& t, Count& count) {
 
 TallyResult Tally(const Text& a, const Text& operation, const Text& b, TallyCount count,
                   WorkBudget* budget) {
-  std::vector<Text> lines{Text(), u"+(" + Bracketed(a) + operation + Bracketed(b) + u")="};
+  std::vector<Text> lines;
+  lines.reserve(9);
+  lines.emplace_back();
+  lines.push_back(TaskLine(u"+", a, operation, b));
   const Text valueA = a.size() == 2 ? DigitValue(a) : a;
   const Text valueB = b.size() == 2 ? DigitValue(b) : b;
   const bool valueLine = a.size() > 2 || b.size() > 2;
-  if (valueLine) lines.push_back(u"+(" + Bracketed(valueA) + operation + Bracketed(valueB) + u")=");
+  if (valueLine) lines.push_back(TaskLine(u"+", valueA, operation, valueB));
 
   NormalisedOperation n = Normalise(valueA, operation, valueB);
   if (!valueLine) {
@@ -104,7 +170,7 @@ TallyResult Tally(const Text& a, const Text& operation, const Text& b, TallyCoun
     n.second = ValueDigit(n.second);
   }
   if (n.sign != u"+" || n.operation != operation || n.first != valueA || n.second != valueB) {
-    lines.push_back(n.sign + u"(" + Bracketed(n.first) + n.operation + Bracketed(n.second) + u")=");
+    lines.push_back(TaskLine(n.sign, n.first, n.operation, n.second));
   }
   const TextView magnitudeA = TextView(n.first).substr(n.first.empty() ? 0 : 1);
   const TextView magnitudeB = TextView(n.second).substr(n.second.empty() ? 0 : 1);
@@ -123,32 +189,25 @@ TallyResult Tally(const Text& a, const Text& operation, const Text& b, TallyCoun
   }
   Spend(budget, strokes);
 
-  lines.push_back(n.sign + u"(+(" + TallyText(magnitudeA, ta) + u")" + n.operation + u"+(" +
-                  TallyText(magnitudeB, tb) + u"))=");
+  lines.push_back(StrokesTaskLine(n.sign, magnitudeA, ta, n.operation, magnitudeB, tb));
   if ((combination == Combination::kJoin || combination == Combination::kRemove) && r > 0) {
-    lines.push_back(n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=");
+    lines.push_back(StrokesLine(n.sign, r));
   }
   if (combination == Combination::kRepeat && tb > 0 && r > 0) {
-    const Text repeated = u"+(" + Text(static_cast<std::size_t>(ta), kStroke) + u")";
-    Text& sum = lines.emplace_back(n.sign + u"(");
-    for (long long k = 0; k < tb; ++k) {
-      if (k > 0) sum += u'+';
-      sum += repeated;
-    }
-    sum += u")=";
-    lines.push_back(n.sign + u"+(" + Text(static_cast<std::size_t>(r), kStroke) + u")=");
+    lines.push_back(RepeatedStrokesLine(n.sign, ta, tb));
+    lines.push_back(StrokesLine(n.sign, r));
   }
   const bool decimalCount = count == TallyCount::kDecimal || (combination != Combination::kJoin &&
                                                               combination != Combination::kRemove);
   const Text value = CountText(r, decimalCount);
-  lines.push_back(n.sign + u"+(" + value + u")=");
-  lines.push_back(n.sign + u"(" + value + u")");
+  lines.push_back(Joined({n.sign, u"+(", value, u")="}));
+  lines.push_back(Joined({n.sign, u"(", value, u")"}));
   lines.emplace_back();
   // Each line is counted with the mark that ends it in a list.
   std::uint64_t written = 0;
   for (const Text& line : lines) written += line.size() + 1;
   if (written > strokes) Spend(budget, written - strokes);
-  return TallyResult{n.sign + value, std::move(lines)};
+  return TallyResult{Joined({n.sign, value}), std::move(lines)};
 }
 
 Text TallyValue(const Text& a, const Text& operation, const Text& b, TallyCount count,

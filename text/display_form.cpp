@@ -47,40 +47,66 @@ std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
   return found == t.size() ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
 }
 
-void RemoveAt(Text& t, std::ptrdiff_t position) { t.erase(position - 1, 1); }
+// Removes count units from index on. The rest moves up in one copy: libc++'s
+// erase moves a UTF-16 text's units one at a time. A text is cut short by
+// erase without a count, which both libraries do in place, where resize is a
+// call into libstdc++.
+void RemoveUnits(Text& t, std::size_t index, std::size_t count) {
+  if (count == 0) return;
+  char16_t* const at = t.data() + index;
+  std::memmove(at, at + count, (t.size() - index - count) * sizeof(char16_t));
+  t.erase(t.size() - count);
+}
+
+void RemoveAt(Text& t, std::ptrdiff_t position) {
+  RemoveUnits(t, static_cast<std::size_t>(position - 1), 1);
+}
 
 // The scans remove characters only, so each keeps its kept characters at the
 // front of the text it reads: `written` of them, never more than it has read.
-// No second text is built.
+// No second text is built. A scan reads and writes the text's units through
+// one pointer, taken once: through the string itself, libc++ looks again at
+// whether the string is short for every unit, since a unit written might have
+// changed that.
 struct Scan {
-  Text& t;
+  char16_t* units;
+  std::size_t size;  // the text's, until Finish
   std::size_t written = 0;
 
+  explicit Scan(Text& t) : units(t.data()), size(t.size()) {}
+
+  TextView Read() const { return TextView(units, size); }
   // The character k places before the last one written, or none.
-  char16_t Back(std::size_t k) const { return k < written ? t[written - 1 - k] : u'\0'; }
-  char16_t& Last() { return t[written - 1]; }
-  void Keep(char16_t c) { t[written++] = c; }
+  char16_t Back(std::size_t k) const { return k < written ? units[written - 1 - k] : u'\0'; }
+  char16_t& Last() { return units[written - 1]; }
+  void Keep(char16_t c) { units[written++] = c; }
   void Drop() { --written; }
   // Removes the character before the last one written.
   void DropBeforeLast() {
-    t[written - 2] = t[written - 1];
+    units[written - 2] = units[written - 1];
     --written;
   }
   // Keeps the characters from next up to end as they stand, and gives end.
   std::size_t KeepRun(std::size_t next, std::size_t end) {
-    if (written != next) {
-      std::copy(t.begin() + static_cast<std::ptrdiff_t>(next),
-                t.begin() + static_cast<std::ptrdiff_t>(end),
-                t.begin() + static_cast<std::ptrdiff_t>(written));
-    }
+    if (written != next) MoveUp(next, end);
     written += end - next;
     return end;
   }
-  // Keeps the unread rest from next on, and ends the text there.
-  void Finish(std::size_t next) {
-    std::copy(t.begin() + static_cast<std::ptrdiff_t>(next), t.end(),
-              t.begin() + static_cast<std::ptrdiff_t>(written));
-    t.resize(written + (t.size() - next));
+  // Moves the units from next up to end to the end of what is written, which
+  // lies before them. A run is mostly a few units, copied here: a call of
+  // memmove costs WebAssembly far more than that.
+  void MoveUp(std::size_t next, std::size_t end) {
+    if (end - next > kShortRun) {
+      std::copy(units + next, units + end, units + written);
+      return;
+    }
+    for (std::size_t k = next; k < end; ++k) units[written + (k - next)] = units[k];
+  }
+  static constexpr std::size_t kShortRun = 8;
+  // Keeps the unread rest from next on, and ends the text t there.
+  void Finish(Text& t, std::size_t next) {
+    KeepRun(next, size);
+    t.erase(written);
   }
 };
 
@@ -113,19 +139,20 @@ Text DropOptionalPlus(Text t) {
   for (std::size_t k = 0; k < head; ++k) {
     if (t[k] != u'+') t[kept++] = t[k];
   }
-  t.erase(kept, head - kept);
+  RemoveUnits(t, kept, head - kept);
   if (t.empty()) return t;
   // The scan looks at and removes characters only at and before its position
   // i, so the characters up to i are the ones written and the rest is read in
   // order: every test is a look at the end of what is written.
   Scan scanned{t};
+  const TextView read = scanned.Read();
   std::size_t next = 0;
   do {
     // No rule of the scan acts on a character other than "(" and "+": a run
     // of them is kept as it stands, at once.
-    next = scanned.KeepRun(next, FindEither(t, next, u'(', u'+'));
-    if (next == t.size()) break;
-    const char16_t c = t[next++];
+    next = scanned.KeepRun(next, FindEither(read, next, u'(', u'+'));
+    if (next == read.size()) break;
+    const char16_t c = read[next++];
     scanned.Keep(c);
     // Both blocks test the character at i first: block A removes only
     // before a "(" at i, which stays, and block B only a "+" at i.
@@ -141,8 +168,8 @@ Text DropOptionalPlus(Text t) {
         scanned.Drop();
       }
     }
-  } while (next < t.size());
-  t.resize(scanned.written);
+  } while (next < read.size());
+  t.erase(scanned.written);
   return t;
 }
 
@@ -166,43 +193,45 @@ Text DropOptionalParentheses(Text t) {
   if (equals > 0 && CharAt(t, equals + 1) == u'(') RemoveAt(t, equals + 1);
 
   // Both scans hold the characters before position i as the ones written; the
-  // character at i is t[next]. The scan ends once i reaches the length.
+  // character at i is read[next]. The scan ends once i reaches the length.
   {
     Scan scanned{t};
+    const TextView read = scanned.Read();
     std::size_t next = 0;
-    while (next < t.size()) {
+    while (next < read.size()) {
       // Of the body characters tried in turn at i only one can follow a "(".
-      if (scanned.written > 0 && scanned.Last() == u'(' && BodyOrder(t[next]) >= 0) {
-        scanned.Last() = t[next++];  // the "(" goes, the body character moves up
+      if (scanned.written > 0 && scanned.Last() == u'(' && BodyOrder(read[next]) >= 0) {
+        scanned.Last() = read[next++];  // the "(" goes, the body character moves up
       }
-      if (t.size() - next <= 1) break;
+      if (read.size() - next <= 1) break;
       // Behind any character but "(" every character is kept as it stands,
       // up to and with the next "(".
-      const std::size_t open = FindUnit(t, next, u'(');
-      next = scanned.KeepRun(next, std::min(open + 1, t.size() - 1));
+      const std::size_t open = FindUnit(read, next, u'(');
+      next = scanned.KeepRun(next, std::min(open + 1, read.size() - 1));
     }
-    scanned.Finish(next);
+    scanned.Finish(t, next);
   }
   {
     Scan scanned{t};
+    const TextView read = scanned.Read();
     std::size_t next = 0;
-    while (next < t.size()) {
+    while (next < read.size()) {
       // The body characters are tried at i in their order, and each removal
       // moves i on: a second ")" at i goes only after a body character that
       // comes later in that order than the one before.
       int from = 0;
-      while (next + 1 < t.size() && t[next + 1] == u')' && BodyOrder(t[next]) >= from) {
-        from = BodyOrder(t[next]) + 1;
-        scanned.Keep(t[next]);  // i moves on past the removed ")"
+      while (next + 1 < read.size() && read[next + 1] == u')' && BodyOrder(read[next]) >= from) {
+        from = BodyOrder(read[next]) + 1;
+        scanned.Keep(read[next]);  // i moves on past the removed ")"
         next += 2;
       }
-      if (t.size() - next <= 1) break;
+      if (read.size() - next <= 1) break;
       // A character that no ")" follows is kept as it stands: so are all up
       // to the one before the next ")".
-      const std::size_t close = FindUnit(t, next + 1, u')');
-      next = scanned.KeepRun(next, std::max(next + 1, std::min(close - 1, t.size() - 1)));
+      const std::size_t close = FindUnit(read, next + 1, u')');
+      next = scanned.KeepRun(next, std::max(next + 1, std::min(close - 1, read.size() - 1)));
     }
-    scanned.Finish(next);
+    scanned.Finish(t, next);
   }
   return t;
 }
