@@ -61,26 +61,17 @@ void ShowLine(TextView line, Text& shown) {
   }
 }
 
-// Whether line shows as the previous raw line, which is line with one more
-// "+" (the evaluation writes "+(" after "++(" and "-(" after "-+(" when it
-// merges signs). Of the display form only its first scan removes a "+", and it
-// reads the characters in order, each after those before it and its first
-// three apart: when it leaves the same text from both lines up to two
-// characters past the "+", the rest, the same in both, goes the same way.
-// The two texts compared are written into prefixes, whose storage is reused.
-bool ShowsAsPrevious(TextView previous, TextView line, Text (&prefixes)[2]) {
+// Whether the previous raw line is line with one more "+", at k (the
+// evaluation writes "+(" after "++(" and "-(" after "-+(" when it merges
+// signs).
+bool DiffersByOnePlus(TextView previous, TextView line, std::size_t& k) {
   if (line.empty() || previous.size() != line.size() + 1 || !IsOneOf(line.front(), u"+-(") ||
       line.starts_with(kEveryNumberBut) || previous.starts_with(kEveryNumberBut)) {
     return false;
   }
-  const std::size_t k = FirstDifference(previous, line);
-  if (k < 1 || k + 3 > previous.size() || previous[k] != u'+' ||
-      !SameUnits(previous.substr(k + 1), line.substr(k))) {
-    return false;
-  }
-  prefixes[0] = DropOptionalPlus(std::move(prefixes[0].assign(previous.substr(0, k + 3))));
-  prefixes[1] = DropOptionalPlus(std::move(prefixes[1].assign(line.substr(0, k + 2))));
-  return SameUnits(prefixes[0], prefixes[1]);
+  k = FirstDifference(previous, line);
+  return k >= 1 && k + 3 <= previous.size() && previous[k] == u'+' &&
+         SameUnits(previous.substr(k + 1), line.substr(k));
 }
 
 // A line in UTF-8 without its last character: the bytes that continue a
@@ -100,11 +91,34 @@ void PanelWriter::Write(TextView raw) {
   }
   read_ += raw.size();
   // Such a line would be merged with the previous one as a repeat.
-  const bool repeat = ShowsAsPrevious(previousRaw_, raw, prefixes_);
+  const bool repeat = ShowsAsPrevious(raw);
   previousRaw_.assign(raw);
   if (repeat) return;
   ShowInUtf8(raw);
   Take();
+}
+
+// Of the display form only its first scan removes a "+", and it reads the
+// characters in order, each after those before it and its first three apart:
+// when it leaves the same text from both lines up to two characters past the
+// "+", the rest, the same in both, goes the same way.
+bool PanelWriter::ShowsAsPrevious(TextView line) {
+  std::size_t k = 0;
+  return DiffersByOnePlus(previousRaw_, line, k) &&
+         SameUnits(WithoutOptionalPlus(TextView(previousRaw_).substr(0, k + 3), prefixes_[0]),
+                   WithoutOptionalPlus(line.substr(0, k + 2), prefixes_[1]));
+}
+
+const Text& PanelWriter::WithoutOptionalPlus(TextView text, Text& scratch) {
+  const bool remembers = text.size() <= kRememberedLength;
+  if (remembers) {
+    if (const auto found = plusDropped_.find(text); found != plusDropped_.end()) {
+      return found->second;
+    }
+  }
+  scratch = DropOptionalPlus(std::move(scratch.assign(text)));
+  if (remembers && plusDropped_.size() < kRememberedLines) plusDropped_.emplace(text, scratch);
+  return scratch;
 }
 
 void PanelWriter::ShowInUtf8(TextView raw) {

@@ -41,6 +41,11 @@ class PanelWriter final : public LineSink {
   Utf8Blocks Finish() &&;
 
  private:
+  // Whether line shows as the previous raw line and is left out as a repeat.
+  bool ShowsAsPrevious(TextView line);
+  // The text after the display form's first scan, which removes optional
+  // "+": into scratch, or as remembered.
+  const Text& WithoutOptionalPlus(TextView text, Text& scratch);
   // Sets incoming_ to the line shown, in UTF-8.
   void ShowInUtf8(TextView raw);
   // The display form of a short line in UTF-8.
@@ -63,11 +68,14 @@ class PanelWriter final : public LineSink {
     bool operator()(TextView a, TextView b) const { return SameUnits(a, b); }
   };
   std::unordered_map<Text, std::string, TextHash, SameText> remembered_;
+  // The first scan's results on the short beginnings of lines that may be
+  // repeats: a long division's merges ask it of the same few again and again.
+  std::unordered_map<Text, Text, TextHash, SameText> plusDropped_;
 
   const bool keepOptionalSigns_;
   std::uint64_t read_ = 0;
   Text previousRaw_;         // the last line, when it came raw; empty otherwise
-  Text prefixes_[2];         // of it and the next line, when they may show alike
+  Text prefixes_[2];         // storage for WithoutOptionalPlus
   NumberSkeleton skeleton_;  // of the long line being shown
   Text shownUnits_;          // a raw line's display form, before it is taken
   std::string shownShort_;   // a short line's, once no more are remembered
