@@ -14,8 +14,6 @@ void Trim(Natural& n) {
   while (!n.empty() && n.back() == 0) n.pop_back();
 }
 
-using EightBytes = std::uint8_t __attribute__((vector_size(8)));
-
 // Eight digits are turned round, the last first, as the bytes of a word: one
 // instruction on x86-64, where SSE2 has none to turn round a vector's lanes.
 void WriteTurnedRound(std::uint8_t* to, EightBytes bytes) {

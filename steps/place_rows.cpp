@@ -214,13 +214,6 @@ Text FramedTerm(std::initializer_list<TextView> parts) {
 
 }  // namespace
 
-FormedText MakeTermText(TextView rawTerm, LineForm form) {
-  if (form == LineForm::kRaw) return FormedText{form, Text(rawTerm), {}, rawTerm.size()};
-  FormedText term{form, {}, {}, rawTerm.size()};
-  AppendFramedTerm(term.shown, FramedTerm({rawTerm}));
-  return term;
-}
-
 void AddTerm(FormedText& line, TextView rawTerm) {
   if (line.form == LineForm::kRaw) {
     line.text += rawTerm;
@@ -231,7 +224,7 @@ void AddTerm(FormedText& line, TextView rawTerm) {
 }
 
 FormedText MakeBodyText(TextView rawBody, LineForm form) {
-  if (form == LineForm::kRaw) return MakeTermText(rawBody, form);
+  if (form == LineForm::kRaw) return FormedText{form, Text(rawBody), {}, rawBody.size()};
   FormedText body{form, {}, {}, rawBody.size()};
   AppendFramedTerm(body.shown, FramedTerm({u"+", rawBody}));
   return body;

@@ -65,10 +65,9 @@ struct FormedText {
   }
 };
 
-// A term in the given form: raw as it stands, or shown as a line of terms
-// shows it after a "+" (the display form of the raw term in that place).
-FormedText MakeTermText(TextView rawTerm, LineForm form);
-// The same, added to a line of terms in the line's form.
+// A term added to a line of terms in the line's form: raw as it stands, or
+// shown as the line shows it after a "+" (the display form of the raw term
+// in that place).
 void AddTerm(FormedText& line, TextView rawTerm);
 // A term's body (the term without its leading "+") in the given form.
 FormedText MakeBodyText(TextView rawBody, LineForm form);

@@ -14,6 +14,8 @@
 namespace jelk {
 
 using EightUnits = std::uint16_t __attribute__((vector_size(16)));
+// Eight bytes, such as eight units' ASCII or eight digits.
+using EightBytes = std::uint8_t __attribute__((vector_size(8)));
 
 // Eight units of c. (Clang 14, emscripten's in Debian 12, crashes on a
 // vector and a char16_t in one operation: the unit goes in as a number.)
@@ -46,7 +48,6 @@ inline bool AllAscii(EightUnits eight) { return !AnySet(eight >= 0x80); }
 
 // Writes eight ASCII units as eight bytes; gives the end.
 inline char* WriteEightAscii(char* to, EightUnits eight) {
-  using EightBytes = std::uint8_t __attribute__((vector_size(8)));
   const auto bytes = __builtin_convertvector(eight, EightBytes);
   std::memcpy(to, &bytes, sizeof bytes);
   return to + 8;
