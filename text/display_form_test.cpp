@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace jelk {
 namespace {
@@ -43,6 +44,91 @@ TEST(DisplayForm, TheTwoRemovalsSeparately) {
   EXPECT_EQ(DropOptionalParentheses(u"(x)=(1)2)5)"), u"x=125");
   EXPECT_EQ(DropOptionalParentheses(u"(x)=(2)1)5)"), u"x=21)5");
   EXPECT_EQ(DropOptionalParentheses(u"x=(A)(9)(.)"), u"x=A9).");
+}
+
+// The two removals written out literally, a character at a time on 1-based
+// positions, each removal an erase: slow, and plainly the rules as they are
+// stated, for the scans to be compared with.
+class Literal {
+ public:
+  explicit Literal(Text text) : t_(std::move(text)) {}
+
+  Text DropOptionalPlus() {
+    if (!t_.empty()) {
+      for (const std::ptrdiff_t first : {3, 2, 1}) {
+        if (At(first) == u'+') Remove(first);
+      }
+    }
+    std::ptrdiff_t i = 0;
+    do {
+      ++i;
+      for (std::size_t round = 0; round < kBody.size(); ++round) {
+        for (int twice = 0; twice < 2; ++twice) {
+          if (i >= 3 && At(i) == u'(' && At(i - 2) == u'+' && At(i - 3) == u'(') Remove(--i);
+        }
+        if (i >= 3 && At(i) == u'(' && At(i - 1) == u'+' && At(i - 2) == u'(') Remove(--i);
+      }
+      for (const char16_t c : kSigns) {
+        if (i >= 3 && At(i) == c && c == u'+' && IsOneOf(At(i - 2), kSigns)) Remove(i--);
+        if (i >= 2 && At(i) == c && c == u'+' && IsOneOf(At(i - 1), kSigns)) Remove(i--);
+      }
+    } while (i < Length());
+    return t_;
+  }
+
+  Text DropOptionalParentheses() {
+    if (!t_.empty()) {
+      if (At(First(u'=') - 1) == u')' && At(First(u'(') - 1) != u'-') Remove(First(u'=') - 1);
+      if (First(u'(') > 0 && At(First(u'(') - 1) != u'-') Remove(First(u'('));
+      const std::ptrdiff_t afterEquals = First(u'=') > 0 ? First(u'=') + 1 : 1;
+      if (At(Length()) == u')' && At(afterEquals) == u'(') Remove(Length());
+      if (First(u'=') > 0 && At(First(u'=') + 1) == u'(') Remove(First(u'=') + 1);
+    }
+    for (std::ptrdiff_t i = 1;; ++i) {
+      for (const char16_t c : kBody) {
+        if (At(i) == c && At(i - 1) == u'(') Remove(i - 1);
+      }
+      if (i >= Length()) break;
+    }
+    for (std::ptrdiff_t i = 1;; ++i) {
+      for (const char16_t c : kBody) {
+        if (At(i) == c && At(i + 1) == u')') Remove(1 + i++);
+      }
+      if (i >= Length()) break;
+    }
+    return t_;
+  }
+
+ private:
+  static constexpr TextView kBody = u"0123456789ABCDEFGHK.mnopqxyzI";
+  static constexpr TextView kSigns = u"+-·:/\\=><";
+
+  std::ptrdiff_t Length() const { return static_cast<std::ptrdiff_t>(t_.size()); }
+  char16_t At(std::ptrdiff_t position) const { return CharAt(t_, position); }
+  std::ptrdiff_t First(char16_t c) const {
+    const std::size_t found = t_.find(c);
+    return found == Text::npos ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
+  }
+  void Remove(std::ptrdiff_t position) { t_.erase(static_cast<std::size_t>(position - 1), 1); }
+
+  Text t_;
+};
+
+// Texts of every length from the characters the rules look at, and pieces of
+// working-form lines: both removals give what the rules stated literally give.
+TEST(DisplayForm, TheRemovalsAreTheRulesAsStated) {
+  std::mt19937 random(5);
+  const TextView pieces[] = {u"(",  u")",   u"+",  u"-",   u"·",   u":",    u"/",   u"\\",
+                             u"=",  u">",   u"<",  u"0",   u"7",   u"A",    u".",   u"x",
+                             u"I",  u"m",   u"a",  u"w",   u"+(",  u"-(",   u"++(", u"+(+(",
+                             u"))", u"(+(", u"12", u"(3)", u"(A)", u"=+(0)", u"(+(+(+(", u"((", u"+(("};
+  for (int round = 0; round < 100000; ++round) {
+    Text line;
+    for (std::size_t k = random() % 24; k > 0; --k) line += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(DropOptionalPlus(line), Literal(line).DropOptionalPlus()) << ToUtf8(line);
+    ASSERT_EQ(DropOptionalParentheses(line), Literal(line).DropOptionalParentheses())
+        << ToUtf8(line);
+  }
 }
 
 // The display form of line worked on its skeleton; empty when it has none.
