@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -39,200 +40,247 @@ constexpr std::array<bool, 256> kSignBeforePlus = [] {
 
 bool IsSignBeforePlus(char16_t c) { return c < kSignBeforePlus.size() && kSignBeforePlus[c]; }
 
-// The 1-based position of the first c in t, or 0 when t has none, so that the
-// position before it lies outside the text.
-// The "=" of a step's line stands at its end.
-std::ptrdiff_t FirstPosition(const Text& t, char16_t c) {
-  const std::size_t found = FindUnit(t, 0, c);
-  return found == t.size() ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
-}
+// Every scan removes characters only, so it keeps its kept characters at the
+// front of the text it reads, never more than it has read: no second text is
+// built. A scan reads and writes the text's units through one pointer, taken
+// once: through the string itself, libc++ looks again at whether the string
+// is short for every unit, since a unit written might have changed that. A
+// text is cut short by erase without a count, which both libraries do in
+// place, where resize is a call into libstdc++.
 
-// Removes count units from index on. The rest moves up in one copy: libc++'s
-// erase moves a UTF-16 text's units one at a time. A text is cut short by
-// erase without a count, which both libraries do in place, where resize is a
-// call into libstdc++.
-void RemoveUnits(Text& t, std::size_t index, std::size_t count) {
-  if (count == 0) return;
-  char16_t* const at = t.data() + index;
-  std::memmove(at, at + count, (t.size() - index - count) * sizeof(char16_t));
-  t.erase(t.size() - count);
-}
-
-void RemoveAt(Text& t, std::ptrdiff_t position) {
-  RemoveUnits(t, static_cast<std::size_t>(position - 1), 1);
-}
-
-// The scans remove characters only, so each keeps its kept characters at the
-// front of the text it reads: `written` of them, never more than it has read.
-// No second text is built. A scan reads and writes the text's units through
-// one pointer, taken once: through the string itself, libc++ looks again at
-// whether the string is short for every unit, since a unit written might have
-// changed that.
-struct Scan {
-  char16_t* units;
-  std::size_t size;  // the text's, until Finish
-  std::size_t written = 0;
-
-  explicit Scan(Text& t) : units(t.data()), size(t.size()) {}
-
-  TextView Read() const { return TextView(units, size); }
-  // The character k places before the last one written, or none.
-  char16_t Back(std::size_t k) const { return k < written ? units[written - 1 - k] : u'\0'; }
-  char16_t& Last() { return units[written - 1]; }
-  void Keep(char16_t c) { units[written++] = c; }
-  void Drop() { --written; }
-  // Removes the character before the last one written.
-  void DropBeforeLast() {
-    units[written - 2] = units[written - 1];
-    --written;
+// The scan of DropOptionalPlus on a text's units, written in place. Its last
+// four written units are also held as one word, as they stand in memory (the
+// last in the high bits), so that block A and block B each test them at once.
+class PlusScan {
+ public:
+  // A scan of units whose first `written` are written.
+  PlusScan(char16_t* units, std::size_t written) : units_(units), written_(written) {
+    ReadLastFour();
   }
-  // Keeps the characters from next up to end as they stand, and gives end.
-  std::size_t KeepRun(std::size_t next, std::size_t end) {
-    if (written != next) MoveUp(next, end);
-    written += end - next;
-    return end;
+
+  std::size_t Written() const { return written_; }
+
+  // Block A and block B on the character c at i.
+  void Reach(char16_t c) {
+    if (c == u'(') {
+      // Block A's first test removes the last character behind "(+", which
+      // leaves "(+(" for its third test, which removes the "+"; its third
+      // test also acts alone. Its 28 further rounds find nothing. Once a "("
+      // is reached, what is written does not end there in "(+(" nor in "(+"
+      // and a character, and every removal, here or in block B, cuts what is
+      // written back to an end it had before. A removal here leaves such an
+      // end at a "(" with the new "(" behind it, where neither can end.
+      if (((lastFour_ >> 16) & 0xFFFFFFFF) == kOpenThenPlus) {
+        Shorten(2);
+      } else if (lastFour_ >> 32 == kOpenThenPlus) {
+        Shorten(1);
+      }
+    } else if (c == u'+') {
+      // Block B: of the signs it runs through only "+" itself can match. A
+      // "+" two places behind a sign goes, and then the last character too
+      // when it is a "+"; a "+" right behind a sign goes.
+      if (IsSignBeforePlus(static_cast<char16_t>(lastFour_ >> 32))) {
+        if (static_cast<char16_t>(lastFour_ >> 48) == u'+') Shorten(1);
+        return;
+      }
+      if (IsSignBeforePlus(static_cast<char16_t>(lastFour_ >> 48))) return;
+    }
+    units_[written_++] = c;
+    lastFour_ = lastFour_ >> 16 | std::uint64_t{c} << 48;
   }
-  // Moves the units from next up to end to the end of what is written, which
-  // lies before them. A run is mostly a few units, copied here: a call of
-  // memmove costs WebAssembly far more than that.
-  void MoveUp(std::size_t next, std::size_t end) {
-    if (end - next > kShortRun) {
-      std::copy(units + next, units + end, units + written);
+
+  // Keeps eight units read at once, none of them a "(" or "+".
+  void KeepEight(EightUnits eight) {
+    std::memcpy(units_ + written_, &eight, sizeof eight);
+    written_ += 8;
+    ReadLastFour();
+  }
+
+ private:
+  static constexpr std::uint64_t kOpenThenPlus = std::uint64_t{u'+'} << 16 | u'(';
+
+  void Shorten(std::size_t count) {
+    written_ -= count;
+    ReadLastFour();
+  }
+  void ReadLastFour() {
+    if (written_ >= 4) {
+      std::memcpy(&lastFour_, units_ + written_ - 4, sizeof lastFour_);
       return;
     }
-    for (std::size_t k = next; k < end; ++k) units[written + (k - next)] = units[k];
-  }
-  static constexpr std::size_t kShortRun = 8;
-  // Keeps the unread rest from next on, and ends the text t there.
-  void Finish(Text& t, std::size_t next) {
-    KeepRun(next, size);
-    t.erase(written);
-  }
-};
-
-// Removes a "(" before the body character at the scan position, and a "+"
-// that stands between two "(" (the two forms the scan of DropOptionalPlus
-// rewrites). Gives true when it removed something.
-bool DropPlusBeforeParenthesis(Scan& scanned) {
-  bool removed = false;
-  for (int twice = 0; twice < 2; ++twice) {
-    if (scanned.Back(0) == u'(' && scanned.Back(2) == u'+' && scanned.Back(3) == u'(') {
-      scanned.DropBeforeLast();
-      removed = true;
+    lastFour_ = 0;  // no character is 0
+    for (std::size_t k = 0; k < written_; ++k) {
+      lastFour_ = lastFour_ >> 16 | std::uint64_t{units_[k]} << 48;
     }
   }
-  if (scanned.Back(0) == u'(' && scanned.Back(1) == u'+' && scanned.Back(2) == u'(') {
-    scanned.DropBeforeLast();
-    removed = true;
+
+  char16_t* units_;
+  std::size_t written_;
+  std::uint64_t lastFour_ = 0;
+};
+
+bool HasOpenOrPlus(EightUnits eight) {
+  return AnySet((eight == EightOf(u'(')) | (eight == EightOf(u'+')));
+}
+
+bool IsBody(char16_t c) { return BodyOrder(c) >= 0; }
+
+// Up to four indices of a text, in order.
+struct Removals {
+  std::array<std::size_t, 4> at{};
+  std::size_t count = 0;
+
+  // Adds an index not yet among them, in order.
+  void Add(std::size_t index) {
+    std::size_t k = count++;
+    for (; k > 0 && at[k - 1] > index; --k) at[k] = at[k - 1];
+    at[k] = index;
   }
+  const std::size_t* begin() const { return at.data(); }
+  const std::size_t* end() const { return at.data() + count; }
+};
+
+// The indices of the characters that the four tests of DropOptionalParentheses
+// remove, each test reading the text the ones before it left, in order. The
+// first "=" stays where it is, and nothing before the first "(" is removed
+// but a ")", so both are found once, with what stands before the "(".
+Removals FirstRemovals(TextView t) {
+  Removals removed;
+  if (t.empty()) return removed;
+  const std::size_t equals = FindUnit(t, 0, u'=');
+  const std::size_t open = FindUnit(t, 0, u'(');
+  const bool hasEquals = equals < t.size();
+  const bool noMinusBeforeOpen = open == t.size() || open == 0 || t[open - 1] != u'-';
+  if (hasEquals && equals > 0 && t[equals - 1] == u')' && noMinusBeforeOpen) {
+    removed.Add(equals - 1);
+  }
+  const bool openGoes = open < t.size() && noMinusBeforeOpen;
+  if (openGoes) removed.Add(open);
+  // The character after the first "=" (the first when there is none), past
+  // the "(" if it went; a ")" that went stands before the "=". A last ")" is
+  // never the "(" that went.
+  std::size_t after = hasEquals ? equals + 1 : 0;
+  if (openGoes && after == open) ++after;
+  const bool openAfter = after < t.size() && t[after] == u'(';
+  if (t.back() == u')' && openAfter) removed.Add(t.size() - 1);
+  if (hasEquals && openAfter) removed.Add(after);
   return removed;
+}
+
+// The first scan of DropOptionalParentheses, written in place: a "(" before a
+// body character goes. Of the body characters tried in turn at i only one can
+// follow a "(", and the scan reaches every character. Runs of eight without a
+// "(", behind any character but "(", are kept at once.
+class OpenScan {
+ public:
+  explicit OpenScan(char16_t* units) : units_(units) {}
+
+  std::size_t Written() const { return written_; }
+
+  // Reads the units from next up to end.
+  void Feed(std::size_t next, std::size_t end) {
+    while (next < end) {
+      if (next + 8 <= end && last_ != u'(') {
+        const EightUnits eight = ReadEightUnits(units_ + next);
+        if (!AnySet(eight == EightOf(u'('))) {
+          std::memcpy(units_ + written_, &eight, sizeof eight);
+          written_ += 8;
+          next += 8;
+          last_ = units_[written_ - 1];
+          continue;
+        }
+      }
+      for (const std::size_t stop = std::min(next + 8, end); next < stop; ++next) {
+        const char16_t c = units_[next];
+        written_ -= last_ == u'(' && IsBody(c) ? 1 : 0;  // the "(" goes
+        units_[written_++] = c;
+        last_ = c;
+      }
+    }
+  }
+
+ private:
+  char16_t* units_;
+  std::size_t written_ = 0;
+  char16_t last_ = u'\0';
+};
+
+// The second scan: a ")" after a body character goes. The body characters are
+// tried at i in their order, and each removal moves i on: a second ")" at i
+// goes only after a body character that comes later in that order than the
+// one before. Runs of eight that no ")" follows are kept at once.
+void DropCloseAfterBody(Text& t) {
+  char16_t* const units = t.data();
+  const std::size_t size = t.size();
+  std::size_t written = 0;
+  for (std::size_t next = 0; next < size;) {
+    if (next + 9 <= size && !AnySet(ReadEightUnits(units + next + 1) == EightOf(u')'))) {
+      const EightUnits eight = ReadEightUnits(units + next);
+      std::memcpy(units + written, &eight, sizeof eight);
+      written += 8;
+      next += 8;
+      continue;
+    }
+    for (const std::size_t end = std::min(next + 8, size); next < end;) {
+      int from = 0;
+      while (next + 1 < size && units[next + 1] == u')' && BodyOrder(units[next]) >= from) {
+        from = BodyOrder(units[next]) + 1;
+        units[written++] = units[next];  // i moves on past the removed ")"
+        next += 2;
+      }
+      if (next < size) units[written++] = units[next++];
+    }
+  }
+  t.erase(written);
 }
 
 }  // namespace
 
 Text DropOptionalPlus(Text t) {
-  if (t.empty()) return t;
-  // A "+" among the first three characters goes; removing one leaves the
-  // places before it as they were, so all go in one erase.
-  const std::size_t head = std::min<std::size_t>(3, t.size());
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < head; ++k) {
-    if (t[k] != u'+') t[kept++] = t[k];
-  }
-  RemoveUnits(t, kept, head - kept);
-  if (t.empty()) return t;
   // The scan looks at and removes characters only at and before its position
   // i, so the characters up to i are the ones written and the rest is read in
   // order: every test is a look at the end of what is written.
-  Scan scanned{t};
-  const TextView read = scanned.Read();
-  std::size_t next = 0;
-  do {
-    // No rule of the scan acts on a character other than "(" and "+": a run
-    // of them is kept as it stands, at once.
-    next = scanned.KeepRun(next, FindEither(read, next, u'(', u'+'));
-    if (next == read.size()) break;
-    const char16_t c = read[next++];
-    scanned.Keep(c);
-    // Both blocks test the character at i first: block A removes only
-    // before a "(" at i, which stays, and block B only a "+" at i.
-    if (c == u'(') {
-      // Block A: 29 rounds; a round that removes nothing leaves the text as
-      // the later rounds would find it, so they can be skipped.
-      for (int round = 0; round < 29 && DropPlusBeforeParenthesis(scanned); ++round) {
-      }
-    } else if (c == u'+') {
-      // Block B: of the signs it runs through only "+" itself can match.
-      if (IsSignBeforePlus(scanned.Back(2))) scanned.Drop();
-      if (scanned.Back(0) == u'+' && IsSignBeforePlus(scanned.Back(1))) {
-        scanned.Drop();
+  char16_t* const units = t.data();
+  const std::size_t size = t.size();
+  // A "+" among the first three characters goes before the scan begins. The
+  // scan keeps the others as they are: it finds no "+" behind them.
+  const std::size_t head = std::min<std::size_t>(3, size);
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < head; ++k) {
+    if (units[k] != u'+') units[kept++] = units[k];
+  }
+  PlusScan scan(units, kept);
+  std::size_t next = head;
+  // Runs of eight without a "(" or "+", such as a tally's strokes, are kept
+  // at once.
+  while (next < size) {
+    if (next + 8 <= size) {
+      if (const EightUnits eight = ReadEightUnits(units + next); !HasOpenOrPlus(eight)) {
+        scan.KeepEight(eight);
+        next += 8;
+        continue;
       }
     }
-  } while (next < read.size());
-  t.erase(scanned.written);
+    for (const std::size_t end = std::min(next + 8, size); next < end; ++next) {
+      scan.Reach(units[next]);
+    }
+  }
+  t.erase(scan.Written());
   return t;
 }
 
 Text DropOptionalParentheses(Text t) {
-  if (t.empty()) return t;
-  // The first "=" is found once: a removal before it moves it one place to
-  // the left, and no removal takes an "=".
-  std::ptrdiff_t equals = FirstPosition(t, u'=');
-  std::ptrdiff_t open = FirstPosition(t, u'(');
-  if (equals > 0 && CharAt(t, equals - 1) == u')' && CharAt(t, open - 1) != u'-') {
-    RemoveAt(t, equals - 1);
-    --equals;
+  // The first scan reads the text as the four tests leave it: it passes over
+  // the characters they remove.
+  OpenScan scan(t.data());
+  std::size_t next = 0;
+  for (const std::size_t removed : FirstRemovals(t)) {
+    scan.Feed(next, removed);
+    next = removed + 1;
   }
-  open = FirstPosition(t, u'(');
-  if (open > 0 && CharAt(t, open - 1) != u'-') {
-    RemoveAt(t, open);
-    if (open < equals) --equals;
-  }
-  const std::ptrdiff_t afterEquals = equals > 0 ? equals + 1 : 1;
-  if (!t.empty() && t.back() == u')' && CharAt(t, afterEquals) == u'(') t.pop_back();
-  if (equals > 0 && CharAt(t, equals + 1) == u'(') RemoveAt(t, equals + 1);
-
-  // Both scans hold the characters before position i as the ones written; the
-  // character at i is read[next]. The scan ends once i reaches the length.
-  {
-    Scan scanned{t};
-    const TextView read = scanned.Read();
-    std::size_t next = 0;
-    while (next < read.size()) {
-      // Of the body characters tried in turn at i only one can follow a "(".
-      if (scanned.written > 0 && scanned.Last() == u'(' && BodyOrder(read[next]) >= 0) {
-        scanned.Last() = read[next++];  // the "(" goes, the body character moves up
-      }
-      if (read.size() - next <= 1) break;
-      // Behind any character but "(" every character is kept as it stands,
-      // up to and with the next "(".
-      const std::size_t open = FindUnit(read, next, u'(');
-      next = scanned.KeepRun(next, std::min(open + 1, read.size() - 1));
-    }
-    scanned.Finish(t, next);
-  }
-  {
-    Scan scanned{t};
-    const TextView read = scanned.Read();
-    std::size_t next = 0;
-    while (next < read.size()) {
-      // The body characters are tried at i in their order, and each removal
-      // moves i on: a second ")" at i goes only after a body character that
-      // comes later in that order than the one before.
-      int from = 0;
-      while (next + 1 < read.size() && read[next + 1] == u')' && BodyOrder(read[next]) >= from) {
-        from = BodyOrder(read[next]) + 1;
-        scanned.Keep(read[next]);  // i moves on past the removed ")"
-        next += 2;
-      }
-      if (read.size() - next <= 1) break;
-      // A character that no ")" follows is kept as it stands: so are all up
-      // to the one before the next ")".
-      const std::size_t close = FindUnit(read, next + 1, u')');
-      next = scanned.KeepRun(next, std::max(next + 1, std::min(close - 1, read.size() - 1)));
-    }
-    scanned.Finish(t, next);
-  }
+  scan.Feed(next, t.size());
+  t.erase(scan.Written());
+  DropCloseAfterBody(t);
   return t;
 }
 
