@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -117,6 +118,7 @@ class PlusScan {
   char16_t* units_;
   std::size_t written_;
   std::uint64_t lastFour_ = 0;
+  static_assert(std::endian::native == std::endian::little, "units as they stand in memory");
 };
 
 bool HasOpenOrPlus(EightUnits eight) {
