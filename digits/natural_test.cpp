@@ -61,8 +61,6 @@ Natural NaturalOf(Wide v) {
 
 TEST(Natural, SumsAndDifferencesOfEveryLength) {
   std::mt19937 random(27);
-  const auto value = ValueOf;
-  const auto natural = NaturalOf;
   for (int round = 0; round < 20000; ++round) {
     Natural a;
     Natural b;
@@ -76,11 +74,11 @@ TEST(Natural, SumsAndDifferencesOfEveryLength) {
       }
       while (!n->empty() && n->back() == 0) n->pop_back();
     }
-    if (value(a) < value(b)) std::swap(a, b);
-    ASSERT_EQ(Sum(a, b), natural(value(a) + value(b)))
+    if (ValueOf(a) < ValueOf(b)) std::swap(a, b);
+    ASSERT_EQ(Sum(a, b), NaturalOf(ValueOf(a) + ValueOf(b)))
         << ToUtf8(Written(a)) << " + " << ToUtf8(Written(b));
     ASSERT_EQ(Sum(b, a), Sum(a, b));
-    ASSERT_EQ(Difference(a, b), natural(value(a) - value(b)))
+    ASSERT_EQ(Difference(a, b), NaturalOf(ValueOf(a) - ValueOf(b)))
         << ToUtf8(Written(a)) << " - " << ToUtf8(Written(b));
   }
 }

@@ -119,7 +119,7 @@ void StepFrame::WriteListLine(const std::vector<PlaceRow>& rows) {
 }
 
 Text StepFrame::Tally(const Text& a, const Text& op, const Text& b, bool show, TallyCount count) {
-  if (!show) return RunTally(a, op, b, count, show, sink_, budget_);
+  if (!show) return TallyValue(a, op, b, count, budget_);
   // No text of a tally's task holds a line break.
   const Text task = Joined({a, u"\n", op, u"\n", b, count == TallyCount::kDigit ? u"" : u"\n"});
   if (const auto found = shownTallies_.find(task); found != shownTallies_.end()) {

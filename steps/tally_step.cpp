@@ -246,12 +246,4 @@ Text TallyValue(const Text& a, const Text& operation, const Text& b, TallyCount 
                                           combination == Combination::kNone);
 }
 
-Text RunTally(const Text& a, const Text& op, const Text& b, TallyCount count, bool show,
-              LineSink& lines, WorkBudget* budget) {
-  if (!show) return TallyValue(a, op, b, count, budget);
-  TallyResult tally = Tally(a, op, b, count, budget);
-  for (const Text& line : tally.lines) lines.Write(line);
-  return std::move(tally.value);
-}
-
 }  // namespace jelk

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "text/line_sink.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -29,9 +28,5 @@ TallyResult Tally(const Text& a, const Text& op, const Text& b, TallyCount count
 
 // The value of the tally alone, without its lines.
 Text TallyValue(const Text& a, const Text& op, const Text& b, TallyCount count, WorkBudget* budget);
-
-// The value of the tally; when show is true its lines are written to lines.
-Text RunTally(const Text& a, const Text& op, const Text& b, TallyCount count, bool show,
-              LineSink& lines, WorkBudget* budget);
 
 }  // namespace jelk

@@ -4,6 +4,7 @@
 
 #include "digits/digit_string.h"
 #include "steps/operation_steps.h"
+#include "steps/row_moves.h"
 #include "testing/text_forms.h"
 
 namespace jelk {
@@ -124,13 +125,24 @@ TEST(Tally, CountsStrokesBeforeBuildingThem) {
   EXPECT_THROW(Tally(u"+1", u"+", u"+4000000000", TallyCount::kDigit, &budget), WorkBudgetExceeded);
 }
 
-TEST(RunTally, WritesTheLinesOnlyWhenShown) {
+// A step's tally writes its lines only when shown; a tally it has shown
+// before writes the same lines again.
+TEST(StepFrameTally, WritesTheLinesOnlyWhenShown) {
   LineList lines;
-  EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, false, lines, nullptr), u"+8");
+  StepTask task;
+  task.sign = u"+";
+  task.base = u"A";
+  task.sink = &lines;
+  StepFrame frame(task);
+  EXPECT_EQ(frame.Tally(u"+5", u"+", u"+3", false), u"+8");
   EXPECT_TRUE(lines.lines.empty());
-  EXPECT_EQ(RunTally(u"+5", u"+", u"+3", TallyCount::kDigit, true, lines, nullptr), u"+8");
-  EXPECT_EQ(lines.lines, (std::vector<Text>{u"", u"+(+(5)++(3))=", u"+(+(IIIII)++(III))=",
-                                            u"++(IIIIIIII)=", u"++(8)=", u"+(8)", u""}));
+  const std::vector<Text> shown{
+      u"", u"+(+(5)++(3))=", u"+(+(IIIII)++(III))=", u"++(IIIIIIII)=", u"++(8)=", u"+(8)", u""};
+  EXPECT_EQ(frame.Tally(u"+5", u"+", u"+3", true), u"+8");
+  EXPECT_EQ(lines.lines, shown);
+  lines.lines.clear();
+  EXPECT_EQ(frame.Tally(u"+5", u"+", u"+3", true), u"+8");
+  EXPECT_EQ(lines.lines, shown);
 }
 
 }  // namespace
