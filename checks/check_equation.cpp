@@ -2,7 +2,7 @@
 
 namespace jelk {
 
-Refusal FindBrokenRule(const Text& equation) {
+Refusal CheckEquation(const Text& equation) {
   using CheckGroup = Refusal (*)(const Text&);
   const CheckGroup groups[] = {CheckCountsAndCharacters, CheckSignsPointsAndEnds,
                                CheckParenthesisNeighbours, CheckBracketStructure};
@@ -11,7 +11,5 @@ Refusal FindBrokenRule(const Text& equation) {
   }
   return Refusal::kNone;
 }
-
-Text CheckEquation(const Text& equation) { return Text(RefusalText(FindBrokenRule(equation))); }
 
 }  // namespace jelk

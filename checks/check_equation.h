@@ -7,10 +7,9 @@
 
 namespace jelk {
 
-// Checks 1 to 17 in order on an equation from which the blanks are removed.
-Text CheckEquation(const Text& equation);
-// The same chain by identity: the rule that fired.
-Refusal FindBrokenRule(const Text& equation);
+// Checks 1 to 17 in order on an equation from which the blanks are removed:
+// the rule that fired, or Refusal::kNone.
+Refusal CheckEquation(const Text& equation);
 
 // Checks 1 to 6: one "=", one "x", a number, the notation's characters only,
 // and balanced parentheses in the whole equation and in each side.

@@ -52,6 +52,11 @@ constexpr const char16_t* kMixedDivision =
 constexpr const char16_t* kMixedPower =
     u"Opphøying kan ikke stå sammen med andre gjerningar innbyrdes det samme laget.";
 
+// The message of the rule that fires, as the "Feilmelding" box shows it.
+Text CheckEquationMessage(const Text& equation) {
+  return Text(RefusalText(CheckEquation(equation)));
+}
+
 void ExpectMessages(Text (*check)(const Text&), std::span<const CheckCase> cases) {
   for (const CheckCase& c : cases) {
     EXPECT_EQ(ToUtf8(check(c.equation)), ToUtf8(c.message)) << ToUtf8(c.equation);
@@ -85,7 +90,7 @@ TEST(CheckCountsAndCharacters, FirstSixChecks) {
 }
 
 // Which rule fired, by identity: rules that share a wording stay apart.
-TEST(FindBrokenRule, TheRuleThatFired) {
+TEST(CheckEquation, TheRuleThatFired) {
   const std::pair<const char16_t*, Refusal> cases[] = {
       {u"x=2", Refusal::kNone},
       {u"x==2", Refusal::kOneEquals},
@@ -99,8 +104,7 @@ TEST(FindBrokenRule, TheRuleThatFired) {
       {u"x=(2+3()", Refusal::kUnbalancedEquation},
   };
   for (const auto& [equation, refusal] : cases) {
-    EXPECT_EQ(FindBrokenRule(equation), refusal) << ToUtf8(equation);
-    EXPECT_EQ(CheckEquation(equation), RefusalText(refusal)) << ToUtf8(equation);
+    EXPECT_EQ(CheckEquation(equation), refusal) << ToUtf8(equation);
   }
 }
 
@@ -189,7 +193,7 @@ TEST(CheckEquation, WholeChain) {
       {u"x=(2·3:4)+1·2", kMixedMultiplication},
       {u"x·2:3=1+2·3", kMixedMultiplication},
   };
-  ExpectMessages(CheckEquation, cases);
+  ExpectMessages(CheckEquationMessage, cases);
 }
 
 // Where two checks could both object, the order decides: the side with the x
@@ -206,7 +210,7 @@ TEST(CheckEquation, OrderDecidesTheMessage) {
       {u"x=2(3)", kRightOfNumber},               // check 13 before check 14
       {u"x=((2))", kNumberInParentheses},        // check 14 before check 16
   };
-  ExpectMessages(CheckEquation, cases);
+  ExpectMessages(CheckEquationMessage, cases);
 }
 
 // A side that closes more parentheses than it has opened so far fails, even
@@ -217,7 +221,7 @@ TEST(CheckEquation, ClosingBeforeOpeningAnywhereInASide) {
       {u"x=(1))+((2)", kOpenBeforeClose},
       {u"x=(1+2)+(3+4)", u""},
   };
-  ExpectMessages(CheckEquation, cases);
+  ExpectMessages(CheckEquationMessage, cases);
 }
 
 Text Repeated(TextView piece, int count) {
@@ -230,15 +234,15 @@ Text Repeated(TextView piece, int count) {
 TEST(CheckEquation, LongEquations) {
   constexpr int kCount = 50000;
   const Text nested = u"x=" + Repeated(u"(1+", kCount) + u"1" + Repeated(u")", kCount);
-  EXPECT_EQ(ToUtf8(CheckEquation(nested)), "");
+  EXPECT_EQ(ToUtf8(CheckEquationMessage(nested)), "");
   const Text mixed_inside = u"x=" + Repeated(u"(1+", kCount) + u"2·3" + Repeated(u")", kCount);
-  EXPECT_EQ(ToUtf8(CheckEquation(mixed_inside)), ToUtf8(kMixedAddition));
+  EXPECT_EQ(ToUtf8(CheckEquationMessage(mixed_inside)), ToUtf8(kMixedAddition));
   const Text repeated = u"x=" + Repeated(u"(1+2)·", kCount) + u"3";
-  EXPECT_EQ(ToUtf8(CheckEquation(repeated)), "");
+  EXPECT_EQ(ToUtf8(CheckEquationMessage(repeated)), "");
   const Text doubled_at_end = u"x=" + Repeated(u"(1+2)·", kCount) + u"((3+4))";
-  EXPECT_EQ(ToUtf8(CheckEquation(doubled_at_end)), ToUtf8(kDoubleParentheses));
+  EXPECT_EQ(ToUtf8(CheckEquationMessage(doubled_at_end)), ToUtf8(kDoubleParentheses));
   const Text signed_factors = u"x=" + Repeated(u"2·-", kCount) + u"3";
-  EXPECT_EQ(ToUtf8(CheckEquation(signed_factors)), "");
+  EXPECT_EQ(ToUtf8(CheckEquationMessage(signed_factors)), "");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ SolveOutcome SolveEquation(const Text& equation, const SolveOptions& options,
                            std::uint64_t workBudget, Utf8BlockSink* sink) {
   const Text e = RemoveBlanks(equation);
   if (e.size() > kLongestEquation) return SolveOutcome::Refused(Refusal::kTooLong);
-  if (const Refusal refusal = FindBrokenRule(e); refusal != Refusal::kNone) {
+  if (const Refusal refusal = CheckEquation(e); refusal != Refusal::kNone) {
     return SolveOutcome::Refused(refusal);
   }
   WorkBudget budget(workBudget);

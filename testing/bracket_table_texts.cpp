@@ -4,7 +4,7 @@
 
 #include "testing/cell_list_routines.h"
 #include "text/bracket_table.h"
-#include "text/cell_list.h"
+#include "testing/cell_list.h"
 
 namespace jelk {
 

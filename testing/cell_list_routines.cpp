@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "text/cell_list.h"
+#include "testing/cell_list.h"
 
 namespace jelk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/cell_list.h"
+#include "testing/cell_list.h"
 
 namespace jelk {
 namespace {

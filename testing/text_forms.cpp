@@ -6,7 +6,7 @@
 
 #include "steps/operation_steps.h"
 #include "steps/tally_step.h"
-#include "text/cell_list.h"
+#include "testing/cell_list.h"
 
 namespace jelk {
 namespace {

@@ -1,7 +1,7 @@
 // Cell lists: sparse tables of text cells written as one text, each cell
 // "#" row "," column "¤" value, with one closing "#". A key is "[r,c]". The
-// core reads and writes them as data; the named routines that work on the
-// text itself serve the tests (testing/cell_list_routines.h).
+// tests read and write them as data here, and through the named routines that
+// work on the text itself in testing/cell_list_routines.h.
 #pragma once
 
 #include <vector>

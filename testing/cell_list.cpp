@@ -1,4 +1,4 @@
-#include "text/cell_list.h"
+#include "testing/cell_list.h"
 
 namespace jelk {
 namespace {
