@@ -22,6 +22,13 @@ bool IsOne(const Text& v) {
 
 bool IsOddWholeNumber(const Text& v) { return IsWholeNumber(v) && !IsEvenWholeNumber(v); }
 
+// Zero among other values is written 0.000, whatever sign the arithmetic
+// left on it.
+Text WithoutNegativeZero(Text v) {
+  if (IsZeroNumber(v) && v.front() == u'-') v.front() = u'+';
+  return v;
+}
+
 // The order of two signed numbers by value, -0 being 0. Compare orders
 // digit strings by their magnitudes, whatever their signs.
 Comparison CompareValues(const Text& a, const Text& b) {
@@ -73,7 +80,7 @@ Text SolutionSetLine(const SolutionSet& set, const Text& calculatedLine) {
       std::vector<Text> values = set.numbers;
       if (set.withCalculated) {
         Text calculated = CalculatedValue(calculatedLine);
-        if (calculated != kNoResult) values.push_back(std::move(calculated));
+        if (calculated != kNoResult) values.push_back(WithoutNegativeZero(std::move(calculated)));
       }
       SortDistinct(values);
       if (values.empty()) return u"+(x)=" + Text(kNoResult);
@@ -125,9 +132,6 @@ void SolutionSetReader::Negated() {
 
 PassValues SolutionSetReader::Moved(const PassMove& move) {
   PassValues values;
-  // Undecided, the calculation's one value may stand, but not past a power
-  // whose exponent may be even.
-  if (mode_ == Mode::kUnknown && move.kind == u'/') mode_ = Mode::kFailed;
   if (mode_ == Mode::kFailed || mode_ == Mode::kUnknown) return values;
   ValuedPass pass;
   switch (EvaluateMoved(move, pass)) {
@@ -165,11 +169,14 @@ PassValues SolutionSetReader::Moved(const PassMove& move) {
   return values;
 }
 
-// Every pass evaluates the operands it moves over, for every operation: each
-// summand of a sum, the other child of a quotient, power or root, the product
-// of the other factors. One without a value leaves the x child none, so the
-// set is none, whether it held values or every value; one whose evaluation is
-// refused leaves the set undecided (kFailed).
+// The operands a pass moves over are evaluated here, for every operation:
+// the other child of a quotient, power or root and the product of the other
+// factors always, since what becomes of a value depends on them; the summands
+// of a sum while the set is every number, where no number side holds them (a
+// value's number side takes them in as they stand and evaluates them with the
+// rest, in the calculation's order). One without a value leaves the x child
+// none, so the set is none; one whose evaluation is refused leaves the set
+// undecided.
 SolutionSetReader::Evaluation SolutionSetReader::EvaluateMoved(const PassMove& move,
                                                                ValuedPass& pass) {
   pass.kind = move.kind;
@@ -177,7 +184,7 @@ SolutionSetReader::Evaluation SolutionSetReader::EvaluateMoved(const PassMove& m
   if (move.kind == u'+') {
     pass.children = move.children;
     pass.xChild = move.xChild;
-    for (std::size_t k = 0; k < pass.children.size(); ++k) {
+    for (std::size_t k = 0; k < pass.children.size() && mode_ == Mode::kEvery; ++k) {
       if (k == move.xChild) continue;
       Text value;
       if (!Evaluate(pass.children[k].group, value)) return Evaluation::kFailed;
@@ -393,8 +400,11 @@ void SolutionSetReader::BecomeNone() {
 }
 
 // An evaluation was refused. While the calculation's value is the one value
-// of the set, the calculation meets the same refusal or its own outcome; a
-// set of none stays none.
+// of the set, its outcome stands: the calculation evaluates the same part in
+// the same arithmetic, on a budget that has paid for no less, so it meets the
+// same refusal, or ends before it with no value, which every value that a
+// later power would split from this number side shares. A set of none stays
+// none.
 void SolutionSetReader::Fail() {
   if (mode_ == Mode::kValues && values_.empty()) return;
   const bool calculatedAlone = mode_ == Mode::kValues && values_.size() == 1 && firstIsShown_;
@@ -434,8 +444,9 @@ bool SolutionSetReader::FormValues(const std::vector<Text>& sides, std::vector<T
   for (const Text& side : sides) {
     Text value;
     if (!Evaluate(side, value)) return false;
-    if (value != kNoResult)
-      numbers.push_back(FormFinalResult(value, places.number, settings_.roundFinal));
+    if (value == kNoResult) continue;
+    numbers.push_back(
+        WithoutNegativeZero(FormFinalResult(value, places.number, settings_.roundFinal)));
   }
   SortDistinct(numbers);
   return true;

@@ -138,8 +138,23 @@ TEST(SolutionSet, EveryNumberMeetsEveryMovedOperand) {
       {u"(x·(1:0))·0=0", u"x=Ingen utfall."},
       {u"(x+2)·0=0", u"x=Alle tall."},
       {u"0:(x+(2-2))=0", u"x=Alle tall utenom 0.000."},
+      // Two excluded values are stated, the zero that the sign in front
+      // negated written as 0.
+      {u"-((3-3):(6+((3:x)/-1)))=0", u"x=Alle tall utenom -18.000 og 0.000."},
   };
   ExpectResults(cases);
+}
+
+// The further values are evaluated on the solution set's own budget: the
+// solve's budget pays for the lines written, the two of the other roots and
+// the longer result lines among them, and for the first value's calculation
+// only (the odd powers of ((x/3)-5)/3=16, one value, cost 3034).
+TEST(SolutionSet, FurtherValuesAreNotSpentOnTheSolvesBudget) {
+  const Text equation = u"((x/2)-5)/2=16";
+  const SolveOutcome outcome = SolveEquation(equation, SolveOptions(), 3284);
+  ASSERT_EQ(outcome.kind, SolveOutcome::Kind::kLines);
+  EXPECT_EQ(outcome.Lines()[3], u"x=-3.000 eller x=-1.000 eller x=1.000 eller x=3.000");
+  EXPECT_EQ(SolveEquation(equation, SolveOptions(), 3283).refusal, Refusal::kTooLong);
 }
 
 // A set the result line cannot state is refused rather than written wrong:
