@@ -149,6 +149,9 @@ PassValues SolutionSetReader::Moved(const PassMove& move) {
   values.negativeBase = FollowShown(pass);
   if (mode_ == Mode::kValues) {
     values.secondValue = MoveValues(pass);
+    // The first value is the shown one, perhaps written with more of its
+    // parts evaluated: each part is evaluated once.
+    if (mode_ == Mode::kValues && firstIsShown_ && followsShown_) shown_ = values_.front();
     return values;
   }
   MoveExclusions(pass);
@@ -228,7 +231,6 @@ bool SolutionSetReader::FollowShown(const ValuedPass& pass) {
       followsShown_ = false;
       return false;
     }
-    // The calculation's value is evaluated once.
     if (mode_ == Mode::kValues && firstIsShown_) values_.front() = shown_;
     if (IsNegativeValue(n) && IsOddWholeNumber(pass.moved)) {
       negativeBase = true;
