@@ -1,5 +1,6 @@
 #include "solve/panel_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "text/display_form.h"
@@ -10,13 +11,21 @@ namespace {
 
 constexpr TextView kEveryNumberBut = u"+(x)=Alle tall utenom ";
 
-// +(x)=Alle tall utenom -(2.000). is x=Alle tall utenom -2.000.: the number
-// written as x=-(2.000) would be.
+// +(x)=Alle tall utenom -(2.000) og +(2.000). is x=Alle tall utenom -2.000 og
+// 2.000.: each number written as x=-(2.000) would be.
 Text ShowEveryNumberBut(TextView line) {
-  const TextView number =
-      line.substr(kEveryNumberBut.size(), line.size() - kEveryNumberBut.size() - 1);
-  const Text shown = DisplayForm(u"+(x)=" + Text(number));
-  return u"x=Alle tall utenom " + shown.substr(shown.find(u'=') + 1) + u".";
+  constexpr TextView kAnd = u" og ";
+  TextView numbers = line.substr(kEveryNumberBut.size(), line.size() - kEveryNumberBut.size() - 1);
+  Text shown = u"x=Alle tall utenom ";
+  while (true) {
+    const std::size_t end = std::min(numbers.find(kAnd), numbers.size());
+    const Text number = DisplayForm(u"+(x)=" + Text(numbers.substr(0, end)));
+    shown += TextView(number).substr(number.find(u'=') + 1);
+    if (end == numbers.size()) break;
+    shown += kAnd;
+    numbers.remove_prefix(end + kAnd.size());
+  }
+  return shown + u".";
 }
 
 // A signed number in brackets, +(12.5) or -(12.5), perhaps with "=" after

@@ -85,9 +85,23 @@ TEST(PanelWriter, ALongTextGrowsInBlocksOfWholeLines) {
   EXPECT_EQ(Joined(blocks), expected);
 }
 
-TEST(PanelWriter, EveryNumberButOneIsWrittenAsAResult) {
+TEST(PanelWriter, EveryNumberButSomeIsWrittenAsResults) {
   EXPECT_EQ(Shown({u"+(x)=Alle tall utenom -(2.000)."}, false),
             std::vector<Text>{u"x=Alle tall utenom -2.000."});
+  EXPECT_EQ(Shown({u"+(x)=Alle tall utenom -(2.000) og +(0.500) og +(4.000)."}, false),
+            std::vector<Text>{u"x=Alle tall utenom -2.000 og 0.500 og 4.000."});
+}
+
+// Several values: each is written as the one value of a result line is.
+TEST(PanelWriter, SeveralValuesAreWrittenAsResults) {
+  EXPECT_EQ(Shown({u"+(x)=-(3.000) eller x=+(3.000)"}, false),
+            std::vector<Text>{u"x=-3.000 eller x=3.000"});
+  EXPECT_EQ(Shown({u"+(x)=+(1.5) eller x=+(2) eller x=+(10.25)"}, false),
+            std::vector<Text>{u"x=1.5 eller x=2 eller x=10.25"});
+  // A line longer than the display forms kept.
+  const Text digits(200, u'7');
+  EXPECT_EQ(Shown({u"+(x)=-(" + digits + u") eller x=+(" + digits + u")"}, false),
+            std::vector<Text>{u"x=-" + digits + u" eller x=" + digits});
 }
 
 // The trail of a long division is mostly signed numbers, which the panel

@@ -82,14 +82,16 @@ Text FactorsMoved(const PassMove& move, const Text& n) {
 }
 
 // A quotient, power or root of two children: the other child moves over with
-// the inverse operation.
-Text OtherMoved(const PassMove& move, const Text& n) {
+// the inverse operation. An odd power of x equal to a negative n is undone as
+// the negative of the root of -n.
+Text OtherMoved(const PassMove& move, const Text& n, bool negativeBase) {
   const Text& other = move.children[1 - move.xChild].group;
   if (move.kind == u':') {
     if (move.xChild != 0) return u"+(" + other + u":" + n + u")";
     if (SideJoinedOnlyBy(n, u"·")) return n.substr(0, n.size() - 1) + u"·++" + other + u")";
     return u"+(" + n + u"·+" + other + u")";
   }
+  if (move.kind == u'/' && negativeBase) return u"-(" + WithOtherSign(n) + u"\\" + other + u")";
   return u"+(" + n + (move.kind == u'/' ? u"\\" : u"/") + other + u")";
 }
 
@@ -162,8 +164,6 @@ Pass TakeApart(const Text& g) {
 class LineList {
  public:
   LineList(const Text& first, WorkBudget* budget) : budget_(budget) { Add(first); }
-
-  const Text& Last() const { return result_.lines.back(); }
 
   void Append(const Text& line) {
     Add(line);
@@ -251,6 +251,13 @@ void MoveNegativeSign(Text& line, LineList& list, PassObserver* observer) {
 
 bool IsIsolated(const Text& line) { return line.starts_with(u"+(x)="); }
 
+// The line of an even power's other root: the pass's last line with the
+// number side's sign swapped, x=-(9\2) after x=9\2.
+Text WithSecondValue(const Text& line) {
+  const std::size_t equals = line.find(u'=');
+  return line.substr(0, equals + 1) + WithOtherSign(line.substr(equals + 1));
+}
+
 // The number of parentheses open at the unknown.
 long long DepthOfUnknown(TextView side) {
   long long depth = 0;
@@ -300,10 +307,15 @@ Text MovedFactors(const PassMove& move) {
   return move.children.size() > 2 ? u"(" + factors + u")" : factors;
 }
 
-Text NumberSideAfter(const PassMove& move, const Text& n) {
+Text NumberSideAfter(const PassMove& move, const Text& n, bool negativeBase) {
   if (move.kind == u'+') return SummandsMoved(move, n);
   if (move.kind == u'·') return FactorsMoved(move, n);
-  return OtherMoved(move, n);
+  return OtherMoved(move, n, negativeBase);
+}
+
+Text WithOtherSign(const Text& side) {
+  if (side.empty() || !IsSign(side.front())) return u"-(" + side + u")";
+  return OtherSign(side.front()) + side.substr(1);
 }
 
 Text MergeSignRuns(const Text& side) {
@@ -333,14 +345,18 @@ Text MergeSignRuns(const Text& side) {
 
 Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget, PassObserver* observer) {
   LineList list(workingForm, budget);
+  // The line of the first value: a second value's line may follow it in the
+  // list, and the passes go on from it.
+  Text current = workingForm;
   bool began = false;
-  while (!IsIsolated(list.Last())) {
+  while (!IsIsolated(current)) {
     Sides sides;
-    if (!SplitSides(list.Last(), sides)) return Refused(Refusal::kUnknownNotIsolated);
+    if (!SplitSides(current, sides)) return Refused(Refusal::kUnknownNotIsolated);
     const char16_t s = sides.x.front();
     const Text g = sides.x.substr(1);
     if (s + g == u"+(x)") {
-      list.ReplaceBy(u"+(x)=" + sides.number);
+      current = u"+(x)=" + sides.number;
+      list.ReplaceBy(current);
       break;
     }
     const Pass pass = TakeApart(g);
@@ -350,30 +366,33 @@ Rearrangement Rearrange(const Text& workingForm, WorkBudget* budget, PassObserve
     if (s == u'-' && SignMovesOverFirst(pass)) {
       // -(x\2)=3 is x\2=-3, not (-x)\2=3: the "-" moves over before the
       // power or root is undone.
-      Text line = u"+" + g + u"=" + sides.number;
-      MoveSignOver(line, list);
+      current = u"+" + g + u"=" + sides.number;
+      MoveSignOver(current, list);
       if (observer != nullptr) observer->Negated();
       continue;
     }
-    Text line;
+    PassValues values;
     if (pass.children.empty()) {
-      line = s + g + u"=" + sides.number;
+      current = s + g + u"=" + sides.number;
     } else {
       const PassMove move{pass.kind, s, pass.children, pass.xChild};
-      line = XSideAfter(move) + u"=" + NumberSideAfter(move, sides.number);
-      if (observer != nullptr) observer->Moved(move);
+      if (observer != nullptr) values = observer->Moved(move);
+      current = XSideAfter(move) + u"=" + NumberSideAfter(move, sides.number, values.negativeBase);
     }
-    list.AppendUnlessWritten(line);
-    if (!MergeLeadingSigns(line, list)) return Refused(Refusal::kUnknownNotIsolated);
-    MergeInnerSigns(line, list);
-    MoveNegativeSign(line, list, observer);
+    list.AppendUnlessWritten(current);
+    if (!MergeLeadingSigns(current, list)) return Refused(Refusal::kUnknownNotIsolated);
+    MergeInnerSigns(current, list);
+    MoveNegativeSign(current, list, observer);
+    if (values.secondValue) list.Append(WithSecondValue(current));
     // Each pass takes the x side one layer apart; one that does not could
     // repeat for ever.
-    if (!IsIsolated(line) && DepthOfUnknown(line) >= DepthOfUnknown(sides.x)) {
+    if (!IsIsolated(current) && DepthOfUnknown(current) >= DepthOfUnknown(sides.x)) {
       return Refused(Refusal::kUnknownNotIsolated);
     }
   }
-  return list.Take();
+  Rearrangement result = list.Take();
+  result.isolated = std::move(current);
+  return result;
 }
 
 }  // namespace jelk

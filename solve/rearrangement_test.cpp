@@ -75,6 +75,7 @@ TEST(Rearrange, LastLineAndCount) {
     EXPECT_TRUE(RefusalText(r.refusal).empty()) << ToUtf8(RefusalText(r.refusal));
     ASSERT_FALSE(r.lines.empty());
     EXPECT_EQ(r.lines.back(), c.lastLine);
+    EXPECT_EQ(r.isolated, c.lastLine);
     EXPECT_EQ(r.count, c.count);
     EXPECT_EQ(r.count + 1, static_cast<long long>(r.lines.size()));
   }
@@ -90,6 +91,52 @@ TEST(Rearrange, NegativeUnknownAndSidesInEitherOrder) {
   EXPECT_EQ(right.front(), u"+(5)=+(+(x)++(3))");
   EXPECT_EQ(std::vector<Text>(right.begin() + 1, right.end()),
             std::vector<Text>(left.begin() + 1, left.end()));
+}
+
+// An observer that answers every pass of a power alike.
+class PowerValues final : public PassObserver {
+ public:
+  explicit PowerValues(PassValues values) : values_(values) {}
+  void Began(const Text&) override {}
+  PassValues Moved(const PassMove& move) override {
+    return move.kind == u'/' ? values_ : PassValues();
+  }
+  void Negated() override {}
+
+ private:
+  PassValues values_;
+};
+
+TEST(Rearrange, WhatTheValuesDecide) {
+  // A second value: a line of its own after the pass, the sign of its
+  // number side swapped; the passes go on from the first value's line.
+  PowerValues second({false, true});
+  const Rearrangement square = Rearrange(BuildWorkingForm(u"(x-1)/2=9"), nullptr, &second);
+  EXPECT_EQ(square.lines, (std::vector<Text>{
+                              u"+(+(+(x)-+(1))/+(2))=+(9)",
+                              u"++(+(x)-+(1))=+(+(9)\\+(2))",
+                              u"+(+(x)-+(1))=+(+(9)\\+(2))",
+                              u"+(+(x)-+(1))=-(+(9)\\+(2))",
+                              u"+++(x)=+(+(+(9)\\+(2))++++(1))",
+                              u"++(x)=+(+(+(9)\\+(2))++++(1))",
+                              u"+(x)=+(+(+(9)\\+(2))++++(1))",
+                              u"+(x)=+(+(+(9)\\+(2))+++(1))",
+                              u"+(x)=+(+(+(9)\\+(2))++(1))",
+                          }));
+  EXPECT_EQ(square.count, 8);
+  EXPECT_EQ(square.isolated, square.lines.back());
+  const Rearrangement last = Rearrange(BuildWorkingForm(u"x/2=9"), nullptr, &second);
+  EXPECT_EQ(last.lines.back(), u"+(x)=-(+(9)\\+(2))");
+  EXPECT_EQ(last.isolated, u"+(x)=+(+(9)\\+(2))");
+  // A negative number side of an odd power: the negative of the root of its
+  // magnitude.
+  PowerValues negative({true, false});
+  EXPECT_EQ(Rearrange(BuildWorkingForm(u"x/3=-8"), nullptr, &negative).isolated,
+            u"+(x)=-(+(8)\\+(3))");
+  EXPECT_EQ(Rearrange(BuildWorkingForm(u"x/3=0-8"), nullptr, &negative).isolated,
+            u"+(x)=-(-(+(0)-+(8))\\+(3))");
+  // Without an observer the lines are as they always were.
+  EXPECT_EQ(RearrangeEquation(u"x/3=-8").isolated, u"+(x)=+(-(8)\\+(3))");
 }
 
 TEST(Rearrange, UnknownThatCannotBeIsolated) {

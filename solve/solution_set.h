@@ -1,10 +1,12 @@
 // The solution set of an equation as typed. The rearrangement undoes each
 // operation of the x side on the number side, which is right only where the
-// operation can be undone: x·0, x:0, 0:x, x/0 and x\0 cannot, and a power or
-// root set equal to a negative number may have no solution. The reader follows
-// the rearrangement pass by pass, evaluates what such a pass needs (the moved
-// operand, the number side so far) in the calculation's own arithmetic, and
-// states the set where the calculation's value would not.
+// operation can be undone: x·0, x:0, 0:x, x/0 and x\0 cannot, a power or root
+// set equal to a negative number may have no solution, and an even power has
+// two, the root and its negative. The reader follows the rearrangement pass by
+// pass, carries each value of the x side through the passes as a number side
+// of its own, evaluates what a pass needs (the moved operands, a number side
+// so far) in the calculation's own arithmetic, and states the set where the
+// calculation's one value would not.
 #pragma once
 
 #include <cstdint>
@@ -23,21 +25,30 @@ namespace jelk {
 struct SolutionSet {
   enum class Kind {
     kCalculated,  // the calculation's value is the solution
+    kValues,      // numbers, and the calculation's value when withCalculated
     kNone,        // "Ingen utfall."
     kEvery,       // "Alle tall."
-    kEveryBut,    // "Alle tall utenom " excluded "."
+    kEveryBut,    // "Alle tall utenom " the numbers joined by " og " "."
     kRefused,     // the set cannot be stated, or working it out was refused
   };
 
   Kind kind = Kind::kCalculated;
-  Text excluded;                     // kEveryBut: a signed number, formed as a result
+  // kValues: the values besides the calculation's; kEveryBut: the excluded
+  // values. Signed numbers, each formed as a result.
+  std::vector<Text> numbers;
+  bool withCalculated = false;       // kValues
   Refusal refusal = Refusal::kNone;  // kRefused
   bool stopped = false;              // kRefused by the division step's stop
-  std::optional<RootWithoutValue> rootWithoutValue;  // kNone by a root that has no value
+  // A root of a negative number that the calculation meets on the way to its
+  // value, which then has none: the value it follows is not in the set.
+  std::optional<RootWithoutValue> rootWithoutValue;
 };
 
-// The result line for a set that the calculation's value does not state.
-Text SolutionSetLine(const SolutionSet& set);
+// The result line that states the set, given the calculation's own result
+// line (+(x)= and its value): one value, as the calculation writes it; two or
+// more ascending, +(x)=-(3.000) eller x=+(3.000); "Ingen utfall.", "Alle
+// tall." or "Alle tall utenom " the excluded values ascending, joined by " og ".
+Text SolutionSetLine(const SolutionSet& set, const Text& calculatedLine);
 
 class SolutionSetReader : public PassObserver {
  public:
@@ -46,39 +57,62 @@ class SolutionSetReader : public PassObserver {
   SolutionSetReader(const SolveSettings& settings, std::uint64_t workBudget);
 
   void Began(const Text& numberSide) override;
-  void Moved(const PassMove& move) override;
+  PassValues Moved(const PassMove& move) override;
   void Negated() override;
 
   // The set, once the rearrangement has ended.
   SolutionSet Result();
 
  private:
-  // What a pass leaves of the values that the x side may take.
+  // What the passes leave of the values that the x side may take.
   enum class Mode {
-    kValue,    // one value: the number side, its evaluated parts written as values
-    kNone,     // none
+    kValues,   // the values in values_; none when it is empty
     kEvery,    // every value, but those of the exclusions
     kFailed,   // deciding the set was refused
-    kUnknown,  // an evaluation was refused before anything was decided
+    kUnknown,  // an evaluation was refused while the calculation's value was
+               // the one value: the calculation's own outcome stands
   };
-  // How a pass ends for a number side followed by its value.
-  enum class Outcome { kGoesOn, kNone, kEvery, kEveryButZero, kFailed };
+  // How a pass ends for one value of its x side.
+  enum class Outcome { kGoesOn, kTwo, kNone, kEvery, kEveryButZero, kFailed };
+  // A pass with its moved operands evaluated.
+  struct ValuedPass;
+  enum class Evaluation { kValue, kNoValue, kFailed };
 
-  Outcome MoveValue(const PassMove& move, Text& side,
-                    std::optional<RootWithoutValue>* rootWithoutValue);
-  Outcome MoveEvery(const PassMove& move);
-  void MoveExclusions(const PassMove& move);
+  Evaluation EvaluateMoved(const PassMove& move, ValuedPass& valued);
+  bool FollowShown(const ValuedPass& pass);
+  Outcome MoveValue(const ValuedPass& pass, Text& side, Text& second);
+  // Number sides after a pass: what became of the first, whether one became
+  // every value (kEvery, kEveryButZero; kGoesOn when none did) or failed.
+  struct SidesMoved {
+    std::vector<Text> sides;
+    Outcome first = Outcome::kNone;
+    Outcome every = Outcome::kGoesOn;
+    bool failed = false;
+  };
+  SidesMoved MoveSides(const ValuedPass& pass, const std::vector<Text>& sides);
+  bool MoveValues(const ValuedPass& pass);
+  Outcome MoveEvery(const ValuedPass& pass);
+  void MoveExclusions(const ValuedPass& pass);
+  void BecomeNone();
+  void Fail();
   bool Evaluate(const Text& side, Text& value);
-  bool MovedValue(const PassMove& move, Text& value);
   bool Collapse(Text& side, Text& value);
+  bool FormValues(const std::vector<Text>& sides, std::vector<Text>& numbers);
 
   const SolveSettings& settings_;
   WorkBudget budget_;
-  Mode mode_ = Mode::kValue;
+  Mode mode_ = Mode::kValues;
   bool began_ = false;
-  Text side_;
-  // In kEvery: the number sides (followed by value from the pass that made
-  // them) whose values x may not take.
+  // The number side that the calculation evaluates, which the lines of the
+  // rearrangement follow (its evaluated parts written as values), while the
+  // reader can still evaluate it.
+  Text shown_;
+  bool followsShown_ = false;
+  // kValues: the number sides of the values (evaluated parts written as
+  // values); the first is shown_'s when firstIsShown_.
+  std::vector<Text> values_;
+  bool firstIsShown_ = false;
+  // kEvery: the number sides of the values x may not take.
   std::vector<Text> exclusions_;
   SideValue failure_;
   std::optional<RootWithoutValue> rootWithoutValue_;

@@ -33,7 +33,7 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   PanelWriter body(settings.keepOptionalSigns, sink);
   WriteRearrangement(body, rearrangement.lines);
   Calculation calculation =
-      Calculate(rearrangement.lines.back(), settings, &budget,
+      Calculate(rearrangement.isolated, settings, &budget,
                 set.rootWithoutValue ? &*set.rootWithoutValue : nullptr, &body);
   switch (calculation.kind) {
     case Calculation::Kind::kMessage:
@@ -49,8 +49,7 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
     return SolveOutcome::Refused(
         set.refusal, set.stopped ? SolveOutcome::Kind::kStop : SolveOutcome::Kind::kMessage);
   }
-  const Text resultLine =
-      set.kind == SolutionSet::Kind::kCalculated ? calculation.resultLine : SolutionSetLine(set);
+  const Text resultLine = SolutionSetLine(set, calculation.resultLine);
   // The overview is counted only when it is shown; it needs the counts of the
   // rearrangement and the calculation, the division's counted lines included.
   std::vector<Text> overviewLines;
