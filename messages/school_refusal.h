@@ -17,7 +17,7 @@ enum class SchoolRefusal {
   kNoUnknown,
   kUnknownTwice,
   kUnknownInExponent,
-  kUnknownCharacter,   // names the character
+  kUnknownCharacter,  // names the character
   kOpeningNotClosed,
   kClosingNotOpened,
   kEmptyBrackets,
@@ -33,7 +33,8 @@ enum class SchoolRefusal {
   kLast = kTooDeep,
 };
 
-inline constexpr std::size_t kSchoolRefusalCount = static_cast<std::size_t>(SchoolRefusal::kLast) + 1;
+inline constexpr std::size_t kSchoolRefusalCount =
+    static_cast<std::size_t>(SchoolRefusal::kLast) + 1;
 
 // The reason as the table words it; "{}" stands where a reason names a
 // character.

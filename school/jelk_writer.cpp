@@ -1,11 +1,11 @@
 // Jelk's notation from the tree. Each chain is one layer; a chain inside
-// another stands in brackets unless it may join its parent's layer:
-// - a sum's first operand, or one added (a+(b-c) is a+b-c), joins a sum;
-// - any product joins a product;
-// - a quotient, power or root joins one of its kind only as its first
-//   operand, and only where no x stands in it: the solve isolates x through
-//   one division, power or root a layer, so x:2:3 is written (x:2):3, and
-//   such a chain with x is split likewise.
+// another stands in brackets unless it is the first operand of a chain of
+// its own kind, since a layer is worked out from the left: (a-b)+c is
+// a-b+c. A later operand keeps its brackets, as a+(b-c) says what is worked
+// out first. A quotient, power or root joins one of its kind only where no x
+// stands in it: the solve isolates x through one division, power or root a
+// layer, so x:2:3 is written (x:2):3, and such a chain with x is split
+// likewise.
 // A negation is a sign on its operand: -3, -x, or -( ) around a chain. Jelk
 // reads a sign as part of the operand it stands before, so -x/2 is (-x)², and
 // a negation never needs brackets of its own.
@@ -39,14 +39,9 @@ bool JoinsLayer(const Expression& chain, std::size_t index) {
   if (operand.kind != Expression::Kind::kChain || operand.ChainLayer() != chain.ChainLayer()) {
     return false;
   }
-  switch (chain.ChainLayer()) {
-    case Layer::kSum:
-      return index == 0 || chain.links[index - 1].operation == Operation::kAdd;
-    case Layer::kProduct:
-      return true;
-    default:
-      return index == 0 && chain.UnknownCount() == 0;
-  }
+  const Layer layer = chain.ChainLayer();
+  return index == 0 &&
+         (layer == Layer::kSum || layer == Layer::kProduct || chain.UnknownCount() == 0);
 }
 
 // A quotient, power or root chain of more than two operands with x in it is

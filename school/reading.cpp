@@ -52,7 +52,8 @@ Text ReadingAsMathMl(const Reading& reading) {
   if (reading.kind == Reading::Kind::kNone) return {};
   const Text math = WriteMathMl(reading.Typeset());
   if (reading.kind == Reading::Kind::kJelk) return math;
-  return Joined({kSchoolLabel, math, kArrow, u"<code>", EscapedForHtml(reading.jelkForm), u"</code>"});
+  return Joined(
+      {kSchoolLabel, math, kArrow, u"<code>", EscapedForHtml(reading.jelkForm), u"</code>"});
 }
 
 Text ReadingAsRichText(const Reading& reading) {

@@ -71,10 +71,11 @@ TEST(ReadTyped, WritesMathMlForThePage) {
   EXPECT_EQ(ReadingAsMathMl(ReadTyped(u"x/4=3")),
             u"<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><msup><mi>x</mi><mn>4</mn>"
             u"</msup><mo>=</mo><mn>3</mn></mrow></math>");
-  EXPECT_EQ(ReadingAsMathMl(ReadTyped(u"2x+3=11")),
-            u"Skolenotasjon: <math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mrow><mrow>"
-            u"<mn>2</mn><mo>\u2062</mo><mi>x</mi></mrow><mo>+</mo><mn>3</mn></mrow><mo>=</mo><mn>11</mn>"
-            u"</mrow></math> → <code>(2·x)+3=11</code>");
+  EXPECT_EQ(
+      ReadingAsMathMl(ReadTyped(u"2x+3=11")),
+      u"Skolenotasjon: <math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mrow><mrow>"
+      u"<mn>2</mn><mo>\u2062</mo><mi>x</mi></mrow><mo>+</mo><mn>3</mn></mrow><mo>=</mo><mn>11</mn>"
+      u"</mrow></math> → <code>(2·x)+3=11</code>");
   EXPECT_EQ(ReadingAsMathMl(ReadTyped(u"-x\\3=2")),
             u"<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mroot><mrow>"
             u"<mo form=\"prefix\">−</mo><mi>x</mi></mrow><mn>3</mn></mroot><mo>=</mo><mn>2</mn>"

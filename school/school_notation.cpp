@@ -72,13 +72,27 @@ struct Symbol {
 };
 
 constexpr Symbol kSymbols[] = {
-    {u'x', Token::kUnknown},     {u'X', Token::kUnknown},     {u'+', Token::kPlus},
-    {u'-', Token::kMinus},       {u'\u2212', Token::kMinus},  {u'\u2013', Token::kMinus},
-    {u'*', Token::kTimes},       {u'\u00D7', Token::kTimes},  {u'\u22C5', Token::kTimes},
-    {u'\u00B7', Token::kTimes},  {u'/', Token::kDivide},      {u'\u00F7', Token::kDivide},
-    {u':', Token::kDivide},      {u'^', Token::kCaret},       {u'\u00B2', Token::kSquare},
-    {u'\u00B3', Token::kCube},   {u'\u221A', Token::kSquareRoot}, {u'\u221B', Token::kCubeRoot},
-    {u'%', Token::kPercent},     {u'(', Token::kOpen},        {u')', Token::kClose},
+    {u'x', Token::kUnknown},
+    {u'X', Token::kUnknown},
+    {u'+', Token::kPlus},
+    {u'-', Token::kMinus},
+    {u'\u2212', Token::kMinus},
+    {u'\u2013', Token::kMinus},
+    {u'*', Token::kTimes},
+    {u'\u00D7', Token::kTimes},
+    {u'\u22C5', Token::kTimes},
+    {u'\u00B7', Token::kTimes},
+    {u'/', Token::kDivide},
+    {u'\u00F7', Token::kDivide},
+    {u':', Token::kDivide},
+    {u'^', Token::kCaret},
+    {u'\u00B2', Token::kSquare},
+    {u'\u00B3', Token::kCube},
+    {u'\u221A', Token::kSquareRoot},
+    {u'\u221B', Token::kCubeRoot},
+    {u'%', Token::kPercent},
+    {u'(', Token::kOpen},
+    {u')', Token::kClose},
     {u'=', Token::kEquals},
 };
 
@@ -464,7 +478,8 @@ SchoolRefusal CountRefusal(const std::vector<Lexeme>& lexemes) {
   }
   if (equals == 0) return SchoolRefusal::kNoEquals;
   if (equals > 1) return SchoolRefusal::kSeveralEquals;
-  if (lexemes.front().token == Token::kEquals || lexemes[lexemes.size() - 2].token == Token::kEquals) {
+  if (lexemes.front().token == Token::kEquals ||
+      lexemes[lexemes.size() - 2].token == Token::kEquals) {
     return SchoolRefusal::kEmptySide;
   }
   if (unknowns == 0) return SchoolRefusal::kNoUnknown;

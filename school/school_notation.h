@@ -14,9 +14,9 @@ inline constexpr int kDeepestNesting = 100;
 
 struct SchoolTranslation {
   SchoolRefusal refusal = SchoolRefusal::kNone;
-  Text about;          // the character or sign a reason names
-  Equation equation;   // what the text means (no refusal)
-  Text jelkForm;       // the equation in Jelk's notation (no refusal)
+  Text about;         // the character or sign a reason names
+  Equation equation;  // what the text means (no refusal)
+  Text jelkForm;      // the equation in Jelk's notation (no refusal)
 
   bool Translated() const { return refusal == SchoolRefusal::kNone; }
   // The reason in words, for a refusal.

@@ -71,7 +71,9 @@ const Translated kTranslations[] = {
     {"x+2·3=10", "x+(2·3)=10"},
     {"x-2-3=1", "x-2-3=1"},
     {"x-(2-3)=1", "x-(2-3)=1"},
-    {"x+(2-3)=1", "x+2-3=1"},
+    {"x+(2-3)=1", "x+(2-3)=1"},
+    {"(x+2)-3=1", "x+2-3=1"},
+    {"2(3x)=12", "2·(3·x)=12"},
     {"x:2:3=1", "(x:2):3=1"},
     {"x=8:2:2", "x=8:2:2"},
     {"x=8:(2:2)", "x=8:(2:2)"},
@@ -156,7 +158,8 @@ TEST(TranslateSchoolNotation, RefusesWithAReason) {
 }
 
 TEST(TranslateSchoolNotation, RefusesNestingPastItsDepth) {
-  const Text deep = Text(kDeepestNesting + 1, u'(') + u"x" + Text(kDeepestNesting + 1, u')') + u"=1";
+  const Text deep =
+      Text(kDeepestNesting + 1, u'(') + u"x" + Text(kDeepestNesting + 1, u')') + u"=1";
   EXPECT_EQ(TranslateSchoolNotation(deep).refusal, SchoolRefusal::kTooDeep);
   EXPECT_EQ(TranslateSchoolNotation(Text(100000, u'-') + u"x=1").refusal, SchoolRefusal::kTooDeep);
   EXPECT_EQ(TranslateSchoolNotation(Text(100000, u'√') + u"x=1").refusal, SchoolRefusal::kTooDeep);
@@ -167,7 +170,8 @@ TEST(TranslateSchoolNotation, RefusesNestingPastItsDepth) {
 }
 
 TEST(SchoolRefusalMessage, NamesTheCharacter) {
-  EXPECT_EQ(TranslateSchoolNotation(u"x=2a").Reason(), u"Tegnet «a» hører ikke til skolenotasjonen.");
+  EXPECT_EQ(TranslateSchoolNotation(u"x=2a").Reason(),
+            u"Tegnet «a» hører ikke til skolenotasjonen.");
   EXPECT_EQ(TranslateSchoolNotation(u"x+=3").Reason(),
             u"Etter «+» mangler det et tall, x eller en parentes.");
   EXPECT_EQ(TranslateSchoolNotation(u"x+x=3").Reason(),
