@@ -328,7 +328,10 @@ class Reader {
     return sum;
   }
 
+  // Products and quotients in turn nest one in the other, (a·b):c, so each
+  // change between them counts towards the depth.
   Expression Term() {
+    const int depth = depth_;
     Expression term = Signed();
     bool afterDivision = false;
     while (!Failed()) {
@@ -336,17 +339,27 @@ class Reader {
         const Operation operation =
             Current() == Token::kTimes ? Operation::kMultiply : Operation::kDivide;
         if (!TakeSign()) break;
-        term = Joined(std::move(term), {operation}, Signed());
+        term = Nested(std::move(term), {operation}, Signed());
         afterDivision = operation == Operation::kDivide;
       } else if (ImpliedProductFollows()) {
         if (afterDivision) Fail(SchoolRefusal::kUnclearDivision);
-        term = Joined(std::move(term), {Operation::kMultiply, true}, Power());
+        term = Nested(std::move(term), {Operation::kMultiply, true}, Power());
       } else {
         if (Current() == Token::kNumber) Fail(SchoolRefusal::kNumberAfterUnknown);
         break;
       }
     }
+    depth_ = depth;
     return term;
+  }
+
+  // Joined, counting a new chain around what stands before it as one level
+  // deeper.
+  Expression Nested(Expression left, Link link, Expression right) {
+    const bool joins =
+        left.kind == Expression::Kind::kChain && left.ChainLayer() == LayerOf(link.operation);
+    if (!joins && !Deeper()) return {};
+    return Joined(std::move(left), link, std::move(right));
   }
 
   bool ImpliedProductFollows() const {
@@ -366,26 +379,28 @@ class Reader {
   // A percent is its own division by 100, never joined to a chain before it,
   // so that (x:2)% is not written back as x:2%.
   Expression Power() {
+    const int depth = depth_;
     Expression power = Primary();
     while (!Failed()) {
       if (Current() == Token::kSquare || Current() == Token::kCube) {
         const Text exponent = Current() == Token::kSquare ? u"2" : u"3";
         ++at_;
-        power = Joined(std::move(power), {Operation::kPower}, Expression::Number(exponent));
+        power = Nested(std::move(power), {Operation::kPower}, Expression::Number(exponent));
       } else if (Current() == Token::kPercent) {
         ++at_;
+        if (!Deeper()) break;
         power = Expression::Chain(std::move(power), {Operation::kDivide, true},
                                   Expression::Number(u"100"));
       } else if (Current() == Token::kCaret) {
         if (!TakeSign() || !Deeper()) break;
         Expression exponent = Signed();
-        --depth_;
         if (exponent.UnknownCount() > 0) Fail(SchoolRefusal::kUnknownInExponent);
         power = Expression::Chain(std::move(power), {Operation::kPower}, std::move(exponent));
       } else {
         break;
       }
     }
+    depth_ = depth;
     return power;
   }
 

@@ -163,6 +163,14 @@ TEST(TranslateSchoolNotation, RefusesNestingPastItsDepth) {
   EXPECT_EQ(TranslateSchoolNotation(deep).refusal, SchoolRefusal::kTooDeep);
   EXPECT_EQ(TranslateSchoolNotation(Text(100000, u'-') + u"x=1").refusal, SchoolRefusal::kTooDeep);
   EXPECT_EQ(TranslateSchoolNotation(Text(100000, u'√') + u"x=1").refusal, SchoolRefusal::kTooDeep);
+  // Products and quotients in turn nest, and so do powers and percents.
+  Text alternating = u"x=2";
+  for (int k = 0; k < 50000; ++k) alternating += u"·2:2";
+  EXPECT_EQ(TranslateSchoolNotation(alternating).refusal, SchoolRefusal::kTooDeep);
+  Text postfixes = u"x=2";
+  for (int k = 0; k < 50000; ++k) postfixes += u"%²";
+  EXPECT_EQ(TranslateSchoolNotation(postfixes).refusal, SchoolRefusal::kTooDeep);
+  EXPECT_TRUE(TranslateSchoolNotation(u"x=2·2:2·2:2·2:2").Translated());
   // A long chain is no nesting.
   Text sum = u"x";
   for (int k = 0; k < 100000; ++k) sum += u"+1";
