@@ -82,8 +82,8 @@ class HelpWindowTest : public QObject {
       sections << help.contents->topLevelItem(k)->text(0);
     }
     QCOMPARE(sections,
-             QStringList({"Kom i gang", "Skrivemåten", "Meldingene", "Slik leser du utregningen",
-                          "Utfallene", "Valgene", "Ordliste"}));
+             QStringList({"Kom i gang", "Skrivemåten", "Skriv som i boka", "Meldingene",
+                          "Slik leser du utregningen", "Utfallene", "Valgene", "Ordliste"}));
     const QTreeWidgetItem* messages = Section(help, QStringLiteral("Meldingene"));
     QVERIFY(messages != nullptr);
     QVERIFY(messages->childCount() > 50);

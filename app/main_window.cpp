@@ -20,19 +20,23 @@
 #include "app/notation_validator.h"
 #include "app/window_look.h"
 #include "options/option_table.h"
+#include "school/reading.h"
 
 namespace jelk {
 namespace {
 
 // The top part's heights: the field is 21 high, the row of buttons stands at
-// 36 and is 21 high, the panel starts 6 below it (at 63) and ends 10 above the
-// client area's bottom; the options area needs 157 more and starts 8 below
-// the panel.
+// 36 and is 21 high, the reading line starts 6 below it (at 63) and the panel
+// below that (at 83), and the panel ends 10 above the client area's bottom;
+// the options area needs 157 more and starts 8 below the panel.
 constexpr int kMargin = 8;
 constexpr int kFieldHeight = 21;
 constexpr int kRowTop = 36;
 constexpr int kRowHeight = 21;
 constexpr int kPanelGap = 6;
+// The reading line stands where the panel started and takes this much of its
+// top at the window's own text size, more as the text zooms.
+constexpr int kReadingHeight = 20;
 constexpr int kPanelBottomMargin = 10;
 constexpr int kOptionsGap = 8;
 constexpr int kOptionsTop = 704;
@@ -147,13 +151,17 @@ QString FromTable(TextView text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString FromText(const Text& text) { return QString::fromStdU16String(text); }
+
 // The whole solve, panel text included, so that the window's thread only
 // shows the outcome.
 PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
   const SolveOutcome outcome = SolveEquation(equation, options);
   PanelOutcome shown;
   if (outcome.kind != SolveOutcome::Kind::kLines) {
-    shown.message = QString::fromStdU16String(outcome.message);
+    shown.message = FromText(outcome.message);
+    if (outcome.kind == SolveOutcome::Kind::kMessage)
+      shown.offer = FromText(OfferedRewrite(equation));
     return shown;
   }
   // The panel's text without the line end after its last line.
@@ -262,15 +270,24 @@ void TForm1::BuildTopPart() {
   aboutButton = AddButton(QStringLiteral("Om"), QRect(809, 36, 34, 21));
   aboutButton->setObjectName(QStringLiteral("Button20"));
   connect(aboutButton, &QPushButton::clicked, this, &TForm1::ShowAbout);
+
   for (QWidget* control :
        {static_cast<QWidget*>(solveButton), static_cast<QWidget*>(showOptionsBox),
         static_cast<QWidget*>(aboutButton)}) {
     topRow_.push_back({control, control->pos()});
   }
 
+  const int readingTop = kRowTop + kRowHeight + kPanelGap;
+  readingLine = new QLabel(this);
+  readingLine->setObjectName(QStringLiteral("Reading"));
+  readingLine->setTextFormat(Qt::RichText);
+  readingLine->setFont(WindowFont());
+  readingLine->setGeometry(kMargin, readingTop, 835, kReadingHeight);
+  connect(equationField, &QLineEdit::textChanged, this, &TForm1::ShowReading);
+
   panel = new QPlainTextEdit(this);
   panel->setObjectName(QStringLiteral("RichEdit1"));
-  panel->setGeometry(kMargin, kRowTop + kRowHeight + kPanelGap, 835, 633);
+  panel->setGeometry(kMargin, readingTop + kReadingHeight, 835, 633 - kReadingHeight);
   panel->setReadOnly(true);
   panel->setLineWrapMode(QPlainTextEdit::NoWrap);
   panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -353,9 +370,11 @@ void TForm1::DescribeControls() {
       QStringLiteral("Viser eller skjuler valgene under utregningen."));
   aboutButton->setAccessibleName(QStringLiteral("Om Jelk"));
   aboutButton->setAccessibleDescription(QStringLiteral("Viser utgaven av Jelk."));
+  readingLine->setAccessibleName(QStringLiteral("Slik leser Jelk jelket"));
   panel->setAccessibleName(QStringLiteral("Utregning"));
   panel->setAccessibleDescription(
       QStringLiteral("Jelket, skapingene, regningene og utfallet fra siste løsing."));
+  ShowReading();
 }
 
 SolveOptions TForm1::ReadOptions() const {
@@ -386,22 +405,55 @@ void TForm1::Solve() {
       QtConcurrent::run(SolveForPanel, equationField->text().toStdU16String(), ReadOptions()));
 }
 
+// A refused text with a school reading is offered in Jelk's notation: "Løs
+// den" puts that in the field and solves it once this solve has ended.
 void TForm1::ShowOutcome() {
   QGuiApplication::restoreOverrideCursor();
   const PanelOutcome outcome = solveWatcher_.result();
+  bool solveOffer = false;
   if (outcome.hasLines) {
     panel->setPlainText(outcome.panelText);
   } else {
-    ShowMessage(outcome.message);
+    solveOffer = ShowRefusal(outcome.message, outcome.offer);
   }
   solving_ = false;
   emit SolveShown();
+  if (solveOffer) {
+    equationField->setText(outcome.offer);
+    Solve();
+  }
 }
 
-void TForm1::ShowMessage(const QString& message) {
+void TForm1::ShowMessage(const QString& message) { ShowRefusal(message, QString()); }
+
+// The message, and under it the offer with "Løs den" beside "OK"; OK stays
+// the default, so Enter and Escape close the box as before. Gives whether
+// "Løs den" was chosen.
+bool TForm1::ShowRefusal(const QString& message, const QString& offer) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Feilmelding"), message, QMessageBox::Ok,
                   this);
+  QPushButton* solveIt = nullptr;
+  if (!offer.isEmpty()) {
+    box.setInformativeText(FromText(OfferQuestion(offer.toStdU16String())));
+    solveIt = box.addButton(QStringLiteral("Løs den"), QMessageBox::AcceptRole);
+    solveIt->setObjectName(QStringLiteral("SolveOffer"));
+    solveIt->setAccessibleDescription(
+        QStringLiteral("Setter %1 inn i feltet og løser det.").arg(offer));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+  }
   box.exec();
+  return solveIt != nullptr && box.clickedButton() == solveIt;
+}
+
+// The line as rich text, and as one plain line for a screen reader, which
+// would lose the superscripts of the rich text.
+void TForm1::ShowReading() {
+  const Reading reading = ReadTyped(equationField->text().toStdU16String());
+  readingLine->setText(FromText(ReadingAsRichText(reading)));
+  readingLine->setAccessibleDescription(reading.kind == Reading::Kind::kNone
+                                            ? QStringLiteral("Jelk kan ikke lese jelket ennå.")
+                                            : FromText(ReadingAsPlainText(reading)));
 }
 
 void TForm1::ShowAbout() {
@@ -437,6 +489,7 @@ void TForm1::resetZoom() { ZoomTo(kWindowPoints); }
 void TForm1::ZoomTo(int points) {
   zoomPoints_ = points;
   equationField->setFont(WindowFont(points));
+  readingLine->setFont(WindowFont(points));
   panel->setFont(WindowFont(points));
   zoomOutAction_->setEnabled(points > kZoomSteps[0]);
   zoomInAction_->setEnabled(points < std::end(kZoomSteps)[-1]);
@@ -493,6 +546,12 @@ int TForm1::FieldHeight() const {
          QFontMetrics(WindowFont()).height();
 }
 
+// The reading line grows with the zoom as its text does, superscripts and all.
+int TForm1::ReadingHeight() const {
+  return kReadingHeight * QFontMetrics(readingLine->font()).height() /
+         QFontMetrics(WindowFont()).height();
+}
+
 // The field and the panel take the room the window is given; the options area
 // keeps its height below the panel while it is shown.
 void TForm1::LayOut() {
@@ -500,7 +559,9 @@ void TForm1::LayOut() {
   equationField->setGeometry(kMargin, kMargin, width() - 2 * kMargin, fieldHeight);
   const TopRowLayout row = LayOutTopRow(kRowTop + fieldHeight - kFieldHeight, width());
   for (std::size_t k = 0; k < topRow_.size(); ++k) topRow_[k].control->move(row.places[k]);
-  const int panelTop = row.bottom + kPanelGap;
+  const int readingTop = row.bottom + kPanelGap;
+  readingLine->setGeometry(kMargin, readingTop, width() - 2 * kMargin, ReadingHeight());
+  const int panelTop = readingTop + ReadingHeight();
   const int panelHeight = height() - panelTop - kPanelBottomMargin - OptionsRoom();
   panel->setGeometry(kMargin, panelTop, width() - 2 * kMargin, panelHeight);
   optionsArea->setGeometry(0, panelTop + panelHeight + kOptionsGap, width(), kOptionsHeight);
@@ -511,7 +572,7 @@ void TForm1::LayOut() {
 // width needs, and the panel at its least height.
 void TForm1::UpdateMinimumSize() {
   const int top = kRowTop + FieldHeight() - kFieldHeight;
-  const int panelTop = LayOutTopRow(top, leastWidth_).bottom + kPanelGap;
+  const int panelTop = LayOutTopRow(top, leastWidth_).bottom + kPanelGap + ReadingHeight();
   setMinimumSize(leastWidth_, panelTop + kPanelLeastHeight + kPanelBottomMargin + OptionsRoom());
 }
 

@@ -25,6 +25,7 @@ namespace jelk {
 struct PanelOutcome {
   bool hasLines = false;
   QString message;
+  QString offer;      // a refused text's school reading in Jelk's notation, or empty
   QString panelText;  // the shown lines joined by line breaks
 };
 
@@ -66,6 +67,8 @@ class TForm1 : public QWidget {
   QPushButton* solveButton;   // "Jelk"
   QCheckBox* showOptionsBox;  // "Vis valgmeny"
   QPushButton* aboutButton;   // "Om"
+  // How Jelk reads the field's text, under the row of buttons ("Reading").
+  QLabel* readingLine;
   QPlainTextEdit* panel;
   QWidget* optionsArea;
 
@@ -83,6 +86,8 @@ class TForm1 : public QWidget {
   void resetZoom();
   // Shows the guide in its help window (F1, or "Veiledning" in the panel's menu).
   void ShowHelp();
+  // Writes on the reading line how Jelk reads the field's text.
+  void ShowReading();
 
  signals:
   // Emitted when a solve's outcome has been shown (after its message box).
@@ -110,6 +115,7 @@ class TForm1 : public QWidget {
   void EndProgram();
   void ShowOutcome();
   void ShowMessage(const QString& message);
+  bool ShowRefusal(const QString& message, const QString& offer);
   void ShowPanelMenu(const QPoint& position);
   void ZoomTo(int points);
   bool ZoomByWheel(const QWheelEvent* event);
@@ -117,6 +123,7 @@ class TForm1 : public QWidget {
   TopRowLayout LayOutTopRow(int top, int width) const;
   int OptionsRoom() const;
   int FieldHeight() const;
+  int ReadingHeight() const;
   void LayOut();
   void UpdateMinimumSize();
   QSize FreeRoom() const;

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "options/option_table.h"
+#include "school/school_notation.h"
 #include "solve/solve_command.h"
 
 namespace jelk {
@@ -49,6 +51,11 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+    if (name == "school-notation") {
+      if (equals != std::string::npos) return UsageError("--" + name + " takes no value");
+      read.schoolNotation = true;
+      continue;
+    }
     if (name == "help" || name == "version") {
       if (equals != std::string::npos) return UsageError("--" + name + " takes no value");
       read.kind = name == "help" ? CliArguments::Kind::kHelp : CliArguments::Kind::kVersion;
@@ -83,7 +90,9 @@ std::string CliUsage() {
 
 Solves EQUATION for x and prints the lines of the worked solution, as the
 output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
-"*" may be typed for "·". With - as EQUATION, or with no EQUATION when standard
+"*" may be typed for "·". With --school-notation, EQUATION is read as school
+notation (2x+3=11, x/4=3 for a division, x^2, 2,5) and its form in Jelk's
+notation solved. With - as EQUATION, or with no EQUATION when standard
 input is not a terminal, every line of standard input is solved in turn, each
 solution followed by an empty line; blank lines and lines starting with # are
 skipped. A refused line's number and message go to standard error, and the
@@ -95,7 +104,9 @@ each beside its name in the options area of Jelk's window, its default last:
   for (const OptionEntry& option : OptionTable()) {
     if (!option.flag.empty()) usage += OptionHelp(option);
   }
-  return usage + R"(  --help                        print this help
+  return usage + R"(  --school-notation             read each equation as school notation and solve
+                                its form in Jelk's notation: 2x+3=11 as (2·x)+3=11
+  --help                        print this help
   --version                     print the version
   --                            end of the options: the next argument is the equation
 
@@ -116,10 +127,20 @@ Text TypedEquation(Text equation) {
 }
 
 // Solves one equation: the panel's lines on out, or its message on err after
-// the given prefix.
-int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::string& prefix,
+// the given prefix. In school notation the equation is translated first, and
+// one that cannot be gets the reason why.
+int SolveAndPrint(const Text& equation, const CliArguments& read, const std::string& prefix,
                   std::ostream& out, std::ostream& err) {
-  const SolveOutcome outcome = SolveEquation(TypedEquation(equation), options);
+  Text solved = TypedEquation(equation);
+  if (read.schoolNotation) {
+    SchoolTranslation translation = TranslateSchoolNotation(equation);
+    if (!translation.Translated()) {
+      err << prefix << ToUtf8(translation.Reason()) << '\n';
+      return kExitMessage;
+    }
+    solved = std::move(translation.jelkForm);
+  }
+  const SolveOutcome outcome = SolveEquation(solved, read.options);
   switch (outcome.kind) {
     case SolveOutcome::Kind::kMessage:
       err << prefix << ToUtf8(outcome.message) << '\n';
@@ -163,7 +184,7 @@ bool IsBlankOrComment(std::string_view line) {
 // Solves every line of in: each solution followed by an empty line, each
 // refused line's number and message on err; the highest exit code wins.
 // Stops at once when out fails, since nothing more would reach it.
-int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& out,
+int SolveEachLine(const CliArguments& read, std::istream& in, std::ostream& out,
                   std::ostream& err) {
   int code = kExitLines;
   std::string line;
@@ -177,7 +198,7 @@ int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& o
     }
     if (line.ends_with('\r')) line.pop_back();
     if (IsBlankOrComment(line)) continue;
-    const int lineCode = SolveAndPrint(FromUtf8(line), options, prefix, out, err);
+    const int lineCode = SolveAndPrint(FromUtf8(line), read, prefix, out, err);
     if (lineCode == kExitLines) out << '\n';
     code = std::max(code, lineCode);
   }
@@ -217,11 +238,11 @@ int Run(const CliArguments& read, std::istream& in, bool inIsTerminal, std::ostr
       }
       [[fallthrough]];
     case CliArguments::Kind::kSolveEachLine:
-      return SolveEachLine(read.options, in, out, err);
+      return SolveEachLine(read, in, out, err);
     case CliArguments::Kind::kSolve:
       break;
   }
-  return SolveAndPrint(read.equation, read.options, "", out, err);
+  return SolveAndPrint(read.equation, read, "", out, err);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct CliArguments {
 
   Kind kind = Kind::kSolve;
   SolveOptions options;
+  // --school-notation: each equation is read as school notation and its Jelk
+  // form solved.
+  bool schoolNotation = false;
   Text equation;
   std::string error;  // what is wrong (kUsageError)
 };

@@ -95,6 +95,7 @@ TEST(RunCli, UsageErrorsSayWhatIsWrongAndShowTheUsage) {
       {{"--final-places"}, "jelk-cli: option --final-places needs a value\n"},
       {{"--help=1"}, "jelk-cli: --help takes no value\n"},
       {{"--version=1"}, "jelk-cli: --version takes no value\n"},
+      {{"--school-notation=1", "x=5"}, "jelk-cli: --school-notation takes no value\n"},
       {{"--show-place-calculation", "2", "x=5"},
        "jelk-cli: option --show-place-calculation takes 0 or 1, not '2'\n"},
       {{"--round-final= 1", "x=5"}, "jelk-cli: option --round-final takes 0 or 1, not ' 1'\n"},
@@ -239,6 +240,33 @@ TEST(RunCli, AnAsteriskIsTakenForTheTimesSign) {
   EXPECT_EQ(typed.code, kExitLines);
   EXPECT_EQ(typed.out, dotted.out);
   EXPECT_EQ(typed.out.find('*'), std::string::npos);
+}
+
+// The output of --school-notation is that of solving Jelk's form, and one
+// that cannot be translated gets the reason, while a batch goes on.
+TEST(RunCli, SchoolNotationSolvesJelksForm) {
+  EXPECT_TRUE(ReadCliArguments({"--school-notation", "2x=4"}).schoolNotation);
+  EXPECT_FALSE(ReadCliArguments({"2x=4"}).schoolNotation);
+  const std::pair<std::string, std::string> cases[] = {
+      {"2x+3=11", "(2·x)+3=11"}, {"x/4=3", "x:4=3"}, {"x=2·3", "x=2·3"}};
+  for (const auto& [school, jelk] : cases) {
+    const CliRun translated = RunWith({"--school-notation", "--final-places", "2", school});
+    const CliRun solved = RunWith({"--final-places", "2", jelk});
+    EXPECT_EQ(translated.code, kExitLines) << school;
+    EXPECT_EQ(translated.out, solved.out) << school;
+    EXPECT_EQ(translated.err, "") << school;
+  }
+  const CliRun refused = RunWith({"--school-notation", "x+x=4"});
+  EXPECT_EQ(refused.code, kExitMessage);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "x står mer enn én gang. Samle x-ene først, så 2x+3x blir 5x.\n");
+
+  const CliRun batch = RunWith({"--school-notation", "-"}, "2^x=8\n2x=4\n3(x-1)=y\n");
+  EXPECT_EQ(batch.code, kExitMessage);
+  EXPECT_EQ(batch.err,
+            "1: x står i en eksponent, og slike jelk kan ikke Jelk løse.\n"
+            "3: Tegnet «y» hører ikke til skolenotasjonen.\n");
+  EXPECT_EQ(batch.out, RunWith({"2·x=4"}).out + "\n");
 }
 
 }  // namespace

@@ -179,6 +179,37 @@ TEST(Guide, EveryMessageHasAnEntry) {
   }
 }
 
+// The text of a message's entry, from its heading to the next heading.
+std::string EntryText(const std::string& html, const std::string& message) {
+  const std::size_t heading = html.find("<h3 class=\"message\">" + message + "</h3>");
+  if (heading == std::string::npos) return {};
+  const std::size_t next = html.find("<h", heading + 1);
+  return html.substr(heading, next - heading);
+}
+
+// The entries of the messages that school notation gives most point to the
+// section on it, and those where "/" may be meant as a division say that it
+// is a power.
+TEST(Guide, SchoolNotationEntriesPointToItsSection) {
+  const std::string html = ReadGuide();
+  ASSERT_NE(html.find("<h2 id=\"skriv-som-i-boka\">Skriv som i boka</h2>"), std::string::npos);
+  using jelk::Refusal;
+  for (const Refusal refusal : {Refusal::kUnknownInNumber, Refusal::kMixedAddition,
+                                Refusal::kForeignCharacter, Refusal::kMissingOperation}) {
+    const std::string message = jelk::ToUtf8(jelk::RefusalText(refusal));
+    EXPECT_NE(EntryText(html, message).find("href=\"#skriv-som-i-boka\""), std::string::npos)
+        << message;
+  }
+  for (const Refusal refusal :
+       {Refusal::kMixedAddition, Refusal::kMixedMultiplication, Refusal::kMixedDivision,
+        Refusal::kMixedPower, Refusal::kUnknownAsExponent, Refusal::kOneDivisionInLayer}) {
+    const std::string message = jelk::ToUtf8(jelk::RefusalText(refusal));
+    EXPECT_NE(EntryText(html, message).find("«/» er opphøying i Jelk, ikke deling"),
+              std::string::npos)
+        << message;
+  }
+}
+
 TEST(Guide, EveryEntryIsAMessage) {
   const std::set<std::string> messages = RefusalMessages();
   for (const std::string& entry : MessageEntries(ReadGuide())) {

@@ -2,7 +2,9 @@
 # Opens the window under Xvfb and saves PNG screenshots into
 # $JELK_BUILD_DIR/screenshots (build/screenshots): on a 1280 x 1024 screen the
 # options hidden and shown, after a solve of x+3=5, that solve zoomed to 24
-# points, a message box and the About window; then the window as it opens on a
+# points, a message box, the About window, the reading line under the field
+# for x/4=3 and 2x+3=11, the message box that offers (2·x)+3=11 and the
+# reading line zoomed; then the window as it opens on a
 # 1024 x 768 screen and at the scale 1.5 on 1280 x 1024, the options hidden
 # and shown. titles.txt lists the window titles while the message box is up.
 set -euo pipefail

@@ -2,7 +2,9 @@
 // Without a second argument: the options hidden, the options shown, after a
 // solve of x+3=5, that solve with the text zoomed to 24 points, a message box
 // (with the window titles the X server holds, in titles.txt), the About
-// window, the panel's context menu and the save dialog. With a screen's name as the second
+// window, the reading line for a power and for school notation, the box that
+// offers the school reading, the reading line zoomed, the panel's context
+// menu and the save dialog. With a screen's name as the second
 // argument: the window as it opens there, with the options hidden and shown. Run under a real
 // display (tests/window-screenshots.sh uses Xvfb).
 #include <QApplication>
@@ -68,6 +70,19 @@ int SaveAll(jelk::TForm1& window, const QString& folder) {
 
   SaveMessageBox(folder);
   if (!Solve(window, QStringLiteral("x=y"))) return 1;
+
+  // The reading line: a power as Jelk reads it, then school notation with its
+  // Jelk form, the box that offers that form, and a root zoomed to 24 points.
+  window.equationField->setText(QStringLiteral("x/4=3"));
+  Save(folder, QStringLiteral("9-reading-power.png"));
+  window.equationField->setText(QStringLiteral("2x+3=11"));
+  Save(folder, QStringLiteral("10-reading-school.png"));
+  SaveModal(folder, QStringLiteral("11-offer.png"));
+  if (!Solve(window, QStringLiteral("2x+3=11"))) return 1;
+  window.equationField->setText(QStringLiteral("√(x+1)=3"));
+  while (window.ZoomPoints() < 24) window.zoomIn();
+  Save(folder, QStringLiteral("12-reading-zoomed.png"));
+  window.resetZoom();
 
   window.aboutButton->click();
   Save(folder, QStringLiteral("5-about.png"));

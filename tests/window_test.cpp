@@ -146,8 +146,12 @@ class WindowTest : public QObject {
       row |= control->geometry();
     }
     QVERIFY(row.top() > field.bottom());
+    const QRect reading = form_->readingLine->geometry();
+    QVERIFY(reading.top() > row.bottom());
+    QVERIFY(client.contains(reading));
+    QVERIFY(reading.height() >= QFontMetrics(form_->readingLine->font()).height());
     const QRect panel = form_->panel->geometry();
-    QVERIFY(panel.top() > row.bottom());
+    QVERIFY(panel.top() >= reading.bottom());
     QVERIFY(panel.height() >= TForm1::kPanelLeastHeight);
     QVERIFY(client.contains(panel));
     QCOMPARE(form_->optionsArea->isVisible(), form_->showOptionsBox->isChecked());
@@ -234,8 +238,9 @@ class WindowTest : public QObject {
                                 << "Vis valgmeny" << QRect(723, 38, 81, 17);
     QTest::newRow("Edit1") << "Edit1"
                            << "" << QRect(8, 8, 835, 21);
+    // The reading line takes the top of the panel.
     QTest::newRow("RichEdit1") << "RichEdit1"
-                               << "" << QRect(8, 63, 835, 633);
+                               << "" << QRect(8, 83, 835, 613);
     QTest::newRow("CheckBox1") << "CheckBox1"
                                << "Valgfrie tegn i oversikten" << QRect(10, 728, 137, 14);
     QTest::newRow("CheckBox3") << "CheckBox3"
@@ -340,11 +345,12 @@ class WindowTest : public QObject {
     form_->showOptionsBox->click();
     form_->resize(1051, 963);
     QCOMPARE(form_->equationField->width(), 1035);
-    QCOMPARE(form_->panel->size(), QSize(1035, 733));
-    QCOMPARE(form_->optionsArea->y(), 63 + 733 + 8);
+    QCOMPARE(form_->readingLine->width(), 1035);
+    QCOMPARE(form_->panel->size(), QSize(1035, 713));
+    QCOMPARE(form_->optionsArea->y(), 83 + 713 + 8);
     form_->showOptionsBox->click();
     QCOMPARE(form_->height(), 706);
-    QCOMPARE(form_->panel->height(), 633);
+    QCOMPARE(form_->panel->height(), 613);
   }
 
   void EnterInAnOptionFieldSolves() {
@@ -534,7 +540,7 @@ class WindowTest : public QObject {
     QTest::keyClick(form_->equationField, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(form_->ZoomPoints(), 8);
     QCOMPARE(form_->panel->font().pixelSize(), 11);
-    QCOMPARE(form_->panel->geometry(), QRect(8, 63, 835, 633));
+    QCOMPARE(form_->panel->geometry(), QRect(8, 83, 835, 613));
   }
 
   void ZoomFromTheMenuAndTheWheel() {
@@ -640,6 +646,8 @@ class WindowTest : public QObject {
                                 << "Vis valgmeny";
     QTest::newRow("RichEdit1") << "RichEdit1"
                                << "Utregning";
+    QTest::newRow("Reading") << "Reading"
+                             << "Slik leser Jelk jelket";
     QTest::newRow("CheckBox5") << "CheckBox5"
                                << "Vis oppløsing av jelk";
     QTest::newRow("Edit6") << "Edit6"
@@ -683,6 +691,88 @@ class WindowTest : public QObject {
     QCOMPARE(descriptions.size(), controls.size());
   }
 
+  // The line under the field as the user types: Jelk's reading with its
+  // power as a superscript, a school reading with Jelk's form, or nothing.
+  void TheReadingLineFollowsTheField_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rich");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a power") << "x/4=3"
+                             << "<i>x</i><sup>4</sup> = 3"
+                             << "x^4 = 3";
+    QTest::newRow("school notation") << "2x+3=11"
+                                     << "Skolenotasjon: 2<i>x</i> + 3 = 11 → (2·x)+3=11"
+                                     << "Skolenotasjon: 2x + 3 = 11 → (2·x)+3=11";
+    QTest::newRow("no reading") << "x+x=4"
+                                << ""
+                                << "Jelk kan ikke lese jelket ennå.";
+  }
+
+  void TheReadingLineFollowsTheField() {
+    QFETCH(QString, typed);
+    QFETCH(QString, rich);
+    QFETCH(QString, spoken);
+    form_->equationField->setFocus();
+    QTest::keyClicks(form_->equationField, typed);
+    QCOMPARE(form_->readingLine->text(), rich);
+    QCOMPARE(form_->readingLine->textFormat(), Qt::RichText);
+    QCOMPARE(AccessibleText(form_->readingLine, QAccessible::Description), spoken);
+    QTest::keyClick(form_->equationField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->equationField, Qt::Key_Delete);
+    QCOMPARE(form_->readingLine->text(), QString());
+  }
+
+  void TheReadingLineZooms() {
+    const int height = form_->readingLine->height();
+    for (int k = 0; k < 6; ++k) form_->zoomIn();
+    QCOMPARE(form_->readingLine->font(), form_->equationField->font());
+    QVERIFY(form_->readingLine->height() > height);
+    VerifyLaidOut();
+  }
+
+  // A refused text with a school reading: the message as before, the offer
+  // under it, and "Løs den" beside "OK", which solves Jelk's form.
+  void TheMessageBoxOffersTheSchoolReading() {
+    QList<MessageBoxWatcher::Box> seen;
+    ModalWatcher watcher([&seen](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) return;
+      QStringList buttons;
+      for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
+      seen.append({box->windowTitle(), box->text() + u'\n' + box->informativeText(), buttons});
+      QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+      box->findChild<QPushButton*>(QStringLiteral("SolveOffer"))->click();
+    });
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    QVERIFY(Solve(QStringLiteral("2x+3=11")));
+    QVERIFY(shown.count() == 2 || shown.wait(kSolveWaitMs));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Feilmelding"));
+    QCOMPARE(
+        seen[0].text,
+        QStringLiteral("Virkerer kan ikke brukes som enkelttal i tall.\nMente du (2·x)+3=11?"));
+    QCOMPARE(seen[0].buttons.size(), 2);
+    QVERIFY(seen[0].buttons.contains(QStringLiteral("Løs den")));
+    QCOMPARE(form_->equationField->text(), QStringLiteral("(2·x)+3=11"));
+    QCOMPARE(form_->panel->toPlainText() + u'\n',
+             QString::fromUtf8(CliOutput({QStringLiteral("(2·x)+3=11")})));
+  }
+
+  // OK, and Enter, leave the field and the panel as they were.
+  void OkLeavesTheOfferedRewrite() {
+    MessageBoxWatcher watcher;
+    QVERIFY(Solve(QStringLiteral("3(x-1)=12")));
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].buttons.size(), 2);
+    QCOMPARE(form_->equationField->text(), QStringLiteral("3(x-1)=12"));
+    QVERIFY(form_->panel->toPlainText().isEmpty());
+
+    ModalWatcher enter([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    QVERIFY(Solve());
+    QCOMPARE(form_->equationField->text(), QStringLiteral("3(x-1)=12"));
+    QVERIFY(form_->panel->toPlainText().isEmpty());
+  }
+
   // Run once on each screen of tests/CMakeLists.txt: small, scaled and plain.
   void FitsTheScreen() {
     const QRect free = form_->screen()->availableGeometry();
@@ -720,7 +810,7 @@ class WindowTest : public QObject {
     form_->resize(851, optionsShown ? 863 : 706);
     form_->resetZoom();
     VerifyLaidOut();
-    QCOMPARE(form_->panel->geometry(), QRect(8, 63, 835, 633));
+    QCOMPARE(form_->panel->geometry(), QRect(8, 83, 835, 613));
   }
 };
 
