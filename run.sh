@@ -10,7 +10,8 @@ source ./scripts/common.sh
 
 if [ "${1:-}" = "--web" ]; then
   jelk_install_packages "${JELK_WEB_PACKAGES[@]}"
-  jelk_build web jelk_site
+  # The page alone: its tests, and the tools only they use, are left out.
+  jelk_build web -DBUILD_TESTING=OFF jelk_site
   port="${JELK_WEB_PORT:-8017}"
   echo "Jelk in the browser: http://127.0.0.1:$port/ (Ctrl-C stops it)"
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$JELK_WEB_BUILD_DIR/web/site"

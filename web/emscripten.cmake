@@ -48,11 +48,14 @@ find_program(JELK_NODE node REQUIRED)
 set(JELK_NODE_RUN ${JELK_NODE} --no-experimental-fetch)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${JELK_NODE_RUN})
 
-# Google Test from Debian's source package, compiled here for WebAssembly.
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(JELK_GTEST_SOURCE /usr/src/googletest CACHE PATH "Google Test's sources")
-add_subdirectory(${JELK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Google Test from Debian's source package, compiled here for WebAssembly:
+# only for the tests (./run.sh --web builds the page without them).
+if(BUILD_TESTING)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(JELK_GTEST_SOURCE /usr/src/googletest CACHE PATH "Google Test's sources")
+  add_subdirectory(${JELK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
 
 # A program run under Node ends with its exit code, its output flushed, and
 # reads and writes the machine's files.
