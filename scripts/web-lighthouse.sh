@@ -26,7 +26,7 @@ mkdir -p "$tools"
 cp web/tests/package.json web/tests/package-lock.json "$tools/"
 (cd "$tools" && npm ci --no-audit --no-fund --loglevel=error)
 
-python3 -m http.server 0 --bind 127.0.0.1 --directory "$site" > "$tools/server.log" 2>&1 &
+python3 web/serve_site.py 0 --bind 127.0.0.1 --directory "$site" > "$tools/server.log" 2>&1 &
 server=$!
 trap 'kill "$server"' EXIT
 until port=$(grep -o 'port [0-9]*' "$tools/server.log" | cut -d' ' -f2) && [ -n "$port" ]; do

@@ -42,7 +42,8 @@ add_compile_definitions(_LIBCPP_DISABLE_EXTERN_TEMPLATE)
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
-# Node runs the tests. emcmake's own emulator passes Node a flag that Node 20
+# Node runs the tests, and the build reads the options table out of the
+# module with it. emcmake's own emulator passes Node a flag that Node 20
 # rejects, and Node's fetch cannot read the .wasm beside the script.
 find_program(JELK_NODE node REQUIRED)
 set(JELK_NODE_RUN ${JELK_NODE} --no-experimental-fetch)
