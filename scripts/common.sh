@@ -15,13 +15,13 @@ JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmar
 JELK_TEST_PACKAGES=(build-essential debhelper git lintian file desktop-file-utils appstream
   man-db)
 
-# The page (web/): emscripten builds it, with Node, and python3 serves it
-# (./run.sh --web needs no more). Its tests also need Google Test's sources,
+# The page (web/): emscripten builds it, with Node and terser, and python3
+# serves it (./run.sh --web needs no more). Its tests also need Google Test's sources,
 # Chromium and npm (which comes with a Node.js from outside Debian, and is
 # Debian's npm otherwise: jelk_install_npm); pdftotext reads back what the
 # page prints.
 JELK_WEB_BUILD_DIR=build-web
-JELK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)
+JELK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs terser python3)
 JELK_WEB_TEST_PACKAGES=(googletest chromium poppler-utils)
 
 # Installs with apt-get every package of the list that is not installed yet.

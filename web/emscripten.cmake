@@ -12,7 +12,11 @@ set(JELK_BUILD_FUZZ OFF CACHE BOOL "Build the fuzz targets (clang only)" FORCE)
 # on a busy machine its later ones too; compiled at -O2 the .wasm is 10%
 # larger. -Os halves the .wasm but solves about four times slower. -O2 and
 # -O3 save 3 to 4% of a later solve's instructions, for a .wasm 10 and 20%
-# larger; emmalloc changed nothing beyond the noise.
+# larger; emmalloc changed nothing beyond the noise. Measured again with the
+# module at 418 KB (145 KB compressed), in instructions under Node for the
+# 8-digit worked product: linked at -O2 it is 379 KB (139), a later solve 3%
+# cheaper but the first 10% dearer; at -Oz 365 KB (135), a later solve 2% and
+# the first 12% dearer. The page's first solve counts most, so no wasm-opt.
 set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
 
 # 128-bit SIMD and the bulk memory instructions, which Chromium 91, Firefox 89

@@ -15,9 +15,6 @@ const control = (name) => document.getElementById(name);
 // (or by a solve asked for before that). A worker whose module failed is
 // replaced.
 let solver = null;
-// The module's bytes, as index.html began to fetch them or fetched here; each
-// worker is given a copy and compiles it (off the page's thread).
-let moduleBytes = null;
 // The equation and options of the solve under way, and of the panel's lines.
 let request = null;
 let shown = null;
@@ -40,26 +37,26 @@ function StartSolver(worker = new Worker('solve_worker.js')) {
   SendModule(solver);
 }
 
-function ModuleBytes() {
-  moduleBytes ??= (globalThis.startedModule ?? fetch('jelk_module.wasm')).then((response) =>
-    response.ok
-      ? response.arrayBuffer()
-      : Promise.reject(new Error(`jelk_module.wasm: ${response.status} ${response.statusText}`)),
-  );
-  globalThis.startedModule = null;
-  return moduleBytes;
-}
-
-// Gives the worker the module's bytes, or why there are none; the next worker
-// then tries anew.
+// Gives the worker the module's bytes that index.html began to fetch for a
+// link, or why there are none; otherwise the worker fetches the module
+// itself, and the page's thread does no work for it at all.
 function SendModule(worker) {
-  ModuleBytes().then(
-    (bytes) => worker.postMessage({ bytes }),
-    (error) => {
-      moduleBytes = null;
-      worker.postMessage({ failure: String(error) });
-    },
-  );
+  const started = globalThis.startedModule;
+  globalThis.startedModule = null;
+  if (!started) {
+    worker.postMessage({ fetchModule: true });
+    return;
+  }
+  started
+    .then((response) =>
+      response.ok
+        ? response.arrayBuffer()
+        : Promise.reject(new Error(`jelk_module.wasm: ${response.status} ${response.statusText}`)),
+    )
+    .then(
+      (bytes) => worker.postMessage({ bytes }, [bytes]),
+      (error) => worker.postMessage({ failure: String(error) }),
+    );
 }
 
 // The options area's headings, labels and defaults from the options table.

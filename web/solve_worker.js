@@ -1,24 +1,40 @@
 // Solves off the page's thread. The build puts the module's JavaScript
 // (jelk_module.js, which defines createJelk) ahead of this in the worker's
 // script. The page sends the module's bytes ({bytes}, or {failure} with why
-// it has none), which are compiled here, off the page's thread; each message {equation, options} is answered with
+// it has none), or asks the worker to fetch it ({fetchModule}); it is
+// compiled here, off the page's thread. Each message {equation, options} is answered with
 // the outcome of solveToBlocks (binding.cpp). The page gives the blocks'
 // buffers back once it has read them ({spares}), for the next text's blocks.
 
-// The module compiled and instantiated from its bytes.
-function Instantiate(bytes) {
+// The module instantiated from its bytes or its compiled code.
+function Instantiate(code) {
   return new Promise((resolve, reject) => {
     createJelk({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(bytes, imports).then(({ instance }) => receive(instance), reject);
+        WebAssembly.instantiate(code, imports).then(
+          (made) => receive(made.instance ?? made),
+          reject,
+        );
         return {};
       },
     }).then(resolve, reject);
   });
 }
 
-let bytesSent = null;
-let jelkModule = new Promise((resolve, reject) => (bytesSent = { resolve, reject })).then(
+// Compiled while it downloads, or from its bytes where that fails (a server
+// that does not send it as application/wasm).
+function FetchModule() {
+  const bytes = () =>
+    fetch('jelk_module.wasm').then((response) =>
+      response.ok
+        ? response.arrayBuffer()
+        : Promise.reject(new Error(`jelk_module.wasm: ${response.status} ${response.statusText}`)),
+    );
+  return WebAssembly.compileStreaming(fetch('jelk_module.wasm')).catch(bytes);
+}
+
+let codeSent = null;
+let jelkModule = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(
   Instantiate,
 );
 
@@ -75,14 +91,14 @@ function KeepSpares(buffers) {
 }
 
 onmessage = async (event) => {
-  const { bytes, failure, equation, options, spares: given } = event.data;
-  if (bytes) {
-    bytesSent.resolve(bytes);
+  const { bytes, fetchModule, failure, equation, options, spares: given } = event.data;
+  if (bytes || fetchModule) {
+    codeSent.resolve(bytes ?? FetchModule());
     // Warmed as soon as it is there: the first solve may come at any time.
     jelkModule.then((jelk) => WarmWhenIdle(jelk), () => {});
     return;
   }
-  if (failure) return bytesSent.reject(failure);
+  if (failure) return codeSent.reject(failure);
   if (given) return KeepSpares(given);
   clearTimeout(warming);
   try {
