@@ -154,7 +154,7 @@ function ShowOutcome(outcome) {
     // Read, the blocks' buffers go back to the worker for the next text.
     const buffers = outcome.blocks.map((block) => block.buffer);
     solver.postMessage({ spares: buffers }, buffers);
-    control('RichEdit1').textContent = text;
+    FillPanel(control('RichEdit1'), text);
     shown = request;
     history.replaceState(null, '', LinkOfShown());
     Announce(ResultOf(text));
@@ -163,6 +163,32 @@ function ShowOutcome(outcome) {
   }
   request = null;
   form.dataset.solves = String(Number(form.dataset.solves || 0) + 1);
+}
+
+// The panel's text in runs of lines, each a block that the browser lays out
+// only while it is in view (page.css): a solution of thousands of lines costs
+// no more to show than the screenful that is seen. The panel's text as a
+// whole stays the text of the lines.
+const kRunLines = 100;
+
+function FillPanel(panel, text) {
+  const runs = [];
+  for (let start = 0; start < text.length; ) {
+    let end = start - 1;
+    let lines = 0;
+    while (lines < kRunLines && end < text.length) {
+      const lineEnd = text.indexOf('\n', end + 1);
+      end = lineEnd < 0 ? text.length : lineEnd;
+      ++lines;
+    }
+    const stop = Math.min(end + 1, text.length);
+    const run = document.createElement('div');
+    run.textContent = text.slice(start, stop);
+    run.style.setProperty('--lines', String(lines));
+    runs.push(run);
+    start = stop;
+  }
+  panel.replaceChildren(...runs);
 }
 
 // The worker sends the lines as blocks of UTF-8, each of whole lines
