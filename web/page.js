@@ -331,7 +331,7 @@ function Start() {
   FillOptionsArea(optionTable);
   OpenLink(location.hash);
   addEventListener('hashchange', () => OpenLink(location.hash));
-  // The module (about half of what the page loads) and the service worker,
+  // The module (most of what the page loads) and the service worker,
   // which fetches every file for the cache, come once the page has painted:
   // on a slow network they would otherwise hold up its first sight.
   requestAnimationFrame(() =>
