@@ -93,7 +93,13 @@ ErrorBound ErrorBound::Read(TextView number, Rounding rounding) {
   }
   // The rest is below two units of the last digit taken.
   if (restNotZero && rounding == Rounding::kUp) digits += 2;
-  return Normalised(static_cast<double>(digits), firstPlace - taken + 1, rounding, true);
+  // Without its zeros at the end, a number such as 1 or 0.5 stays exact.
+  long long lowest = firstPlace - taken + 1;
+  while (digits != 0 && digits % 10 == 0) {
+    digits /= 10;
+    ++lowest;
+  }
+  return Normalised(static_cast<double>(digits), lowest, rounding, true);
 }
 
 ErrorBound ErrorBound::Above(TextView number) { return Read(number, Rounding::kUp); }

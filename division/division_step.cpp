@@ -323,11 +323,13 @@ Text FormQuotient(const Text& n, long long k, long long count, bool rounding, lo
   return FillFraction(RoundLastDigit(cut), places - 1);
 }
 
-// How far the quotient q lies from a / b: |q · b − a| / b, worked out on the
+// How far the quotient q lies from a / b, and whether a / b lies at or above
+// it: |q · b − a| / b, worked out on the
 // digits. A remainder below b · 10^lowest leaves q within one unit of the
 // lowest place computed, as a quotient cut there is; the bound says so
 // exactly, not merely close to it.
-ErrorBound QuotientError(const Text& a, const Text& b, const Text& q, long long lowest) {
+ErrorBound ApproximationError(const Text& a, const Text& b, const Text& q, long long lowest,
+                              bool& truncated) {
   DecimalMagnitude am;
   DecimalMagnitude bm;
   DecimalMagnitude qm;
@@ -340,6 +342,7 @@ ErrorBound QuotientError(const Text& a, const Text& b, const Text& q, long long 
   const Natural product = Shifted(Product(qm.digits, bm.digits), fraction - productFraction);
   const Natural dividend = AtFraction(am, fraction);
   const int side = Compare(product, dividend);
+  truncated = side <= 0;
   if (side == 0) return ErrorBound();
   const Natural remainder =
       side > 0 ? Difference(product, dividend) : Difference(dividend, product);
@@ -368,7 +371,7 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
   if (outcome.value != u"Tilnærming") return outcome;
 
   const auto refuse = [&outcome](QuotientOutcome::Kind kind, Refusal refusal) {
-    outcome = QuotientOutcome{kind, Text(), {}, 0, refusal, ErrorBound()};
+    outcome = QuotientOutcome{kind, Text(), {}, 0, refusal, ErrorBound(), true};
     return outcome;
   };
   PlaceOptions o;
@@ -405,7 +408,8 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
   }
   const Text n = FindDigits(d, k, lowest);
   outcome.value = FormQuotient(n, k, o.count, rounding, o.intermediate);
-  outcome.error = QuotientError(dividend, divisor, outcome.value, k - o.count + 1);
+  outcome.error =
+      ApproximationError(dividend, divisor, outcome.value, k - o.count + 1, outcome.truncated);
   outcome.trail = std::move(d.trail());
   outcome.count = d.count();
   return outcome;

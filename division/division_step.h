@@ -26,8 +26,10 @@ struct QuotientOutcome {
   long long count = 0;
   Refusal refusal{};
   // How far the value lies from the true quotient of the two magnitudes given
-  // (kValue): zero when it is that quotient.
+  // (kValue): zero when it is that quotient; and whether the true quotient
+  // lies at or above it, as for a quotient cut.
   ErrorBound error;
+  bool truncated = true;
 };
 
 // The quotient of two magnitudes signed "+" with the result sign given. The

@@ -86,8 +86,8 @@ class Calculator : public GroupWork {
   bool Divide(const GroupOperation& operation, Text& value);
   void FollowError(const GroupOperation& operation, const Text& value);
   void FollowForming(const Text& value, bool last, const Text& formed, long long places);
-  const ErrorBound& ErrorOf(std::size_t tag) const {
-    static const ErrorBound kExact;
+  const ValueError& ErrorOf(std::size_t tag) const {
+    static const ValueError kExact;
     return tag == 0 ? kExact : errors_[tag - 1];
   }
   bool HasNoValue(const NormalisedOperation& root) const;
@@ -190,9 +190,9 @@ class Calculator : public GroupWork {
   // it. An error per tagged value, that of the value being formed, and what
   // made the values inexact.
   const bool followsErrors_ = writes_;
-  std::vector<ErrorBound> errors_;
-  ErrorBound valueError_;
-  ErrorBound formedError_;
+  std::vector<ValueError> errors_;
+  ValueError valueError_;
+  ValueError formedError_;
   bool approximatedQuotient_ = false;
   bool approximatedPower_ = false;
   bool cutResult_ = false;
@@ -278,26 +278,29 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
 // Operands that are exact, as typed numbers are, cost nothing here.
 void Calculator::FollowError(const GroupOperation& operation, const Text& value) {
   if (!followsErrors_) return;
-  const ErrorBound& first = ErrorOf(operation.firstTag);
-  const ErrorBound& second = ErrorOf(operation.secondTag);
+  const ValueError& first = ErrorOf(operation.firstTag);
+  const ValueError& second = ErrorOf(operation.secondTag);
   const char16_t op = operation.Operation();
   if (value == kNoResult) {
-    noResultFromInexact_ = !first.IsZero() || !second.IsZero();
+    noResultFromInexact_ = !first.IsExact() || !second.IsExact();
     return;
   }
   switch (op) {
     case u'+':
     case u'-':
-      valueError_ = SumError(first, second);
+      valueError_ = SumError(operation.normalised, operation.first, first, second);
       break;
     case u'·':
       valueError_ = ProductError(operation.first, operation.second, first, second);
       break;
-    default:
-      valueError_ = PowerError(operation.normalised.first, op, operation.normalised.second, value,
-                               first, second);
-      approximatedPower_ = approximatedPower_ || !valueError_.IsZero();
+    default: {
+      const ErrorBound bound =
+          PowerError(operation.normalised.first, op, operation.normalised.second, value,
+                     first.bound, second.bound);
+      valueError_ = ValueError{bound, bound.IsZero()};
+      approximatedPower_ = approximatedPower_ || !bound.IsZero();
       break;
+    }
   }
 }
 
@@ -318,13 +321,14 @@ bool Calculator::Divide(const GroupOperation& operation, Text& value) {
   value = std::move(quotient.value);
   Spend(budget_, trailLines_.TakeDeferred());
   if (followsErrors_) {
-    const ErrorBound& first = ErrorOf(operation.firstTag);
-    const ErrorBound& second = ErrorOf(operation.secondTag);
+    const ValueError& first = ErrorOf(operation.firstTag);
+    const ValueError& second = ErrorOf(operation.secondTag);
     if (value == kNoResult) {
-      noResultFromInexact_ = !first.IsZero() || !second.IsZero();
+      noResultFromInexact_ = !first.IsExact() || !second.IsExact();
     } else {
       approximatedQuotient_ = approximatedQuotient_ || !quotient.error.IsZero();
-      valueError_ = quotient.error.Plus(QuotientOperandError(n.first, n.second, first, second));
+      valueError_ = QuotientError(n.first, n.second, first, second,
+                                  ValueError{quotient.error, quotient.truncated});
     }
   }
   return true;
@@ -350,23 +354,22 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 // result is, for all the calculation knows, the value of x.
 void Calculator::FollowForming(const Text& value, bool last, const Text& formed, long long places) {
   if (!followsErrors_) return;
-  const ErrorBound cut = formed == value ? ErrorBound() : Distance(value, formed);
-  formedError_ = valueError_.Plus(cut);
+  formedError_ = FormedError(value, formed, valueError_);
   if (!last) {
-    cutResult_ = cutResult_ || !cut.IsZero();
+    cutResult_ = cutResult_ || !formedError_.bound.AtMost(valueError_.bound);
   } else {
     result_.exactness = ClassifyResult(value, valueError_, formed, places);
     result_.exactness.limitedByPowers =
         result_.exactness.kind == Exactness::Kind::kDigitsNotComputed && approximatedPower_ &&
         !approximatedQuotient_ && !cutResult_;
   }
-  valueError_ = ErrorBound();
+  valueError_ = ValueError();
 }
 
 std::size_t Calculator::ResultTag() {
-  if (!followsErrors_ || formedError_.IsZero()) return 0;
+  if (!followsErrors_ || formedError_.IsExact()) return 0;
   errors_.push_back(formedError_);
-  formedError_ = ErrorBound();
+  formedError_ = ValueError();
   return errors_.size();
 }
 
