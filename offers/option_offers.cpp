@@ -38,6 +38,10 @@ bool ReadPlaces(const SolveOptions& options, Places& places) {
   return true;
 }
 
+// The raise of places after which a probe that computes no more digits than
+// the one before shows that places do not help.
+constexpr long long kStuckStride = 16;
+
 // A mend that would take the solve through its refusals many times over is
 // none.
 constexpr int kMostMends = 12;
@@ -156,8 +160,11 @@ OfferRefusal FindRaise(const OfferSearch& search, const Places& start, const Tex
       raise = stride;
       return OfferRefusal::kNone;
     }
-    // More places that compute no more digits: a power or root limits them.
-    if (probe.exactness.computedDigits <= computed) {
+    // Eight places more that compute no more digits: something else limits
+    // them, a power or root, or a group's result cut at its shown places.
+    // (Fewer may meet a run of zeros of the true value.)
+    if (probe.exactness.limitedByPowers) return OfferRefusal::kPowerDigits;
+    if (stride >= kStuckStride && probe.exactness.computedDigits <= computed) {
       return HasPowerOrRoot(equation) ? OfferRefusal::kPowerDigits : OfferRefusal::kOutsideRanges;
     }
     computed = probe.exactness.computedDigits;
