@@ -49,6 +49,11 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+    if (name == "show-exactness") {
+      if (equals != std::string::npos) return UsageError("--" + name + " takes no value");
+      read.showExactness = true;
+      continue;
+    }
     if (name == "help" || name == "version") {
       if (equals != std::string::npos) return UsageError("--" + name + " takes no value");
       read.kind = name == "help" ? CliArguments::Kind::kHelp : CliArguments::Kind::kVersion;
@@ -95,7 +100,10 @@ each beside its name in the options area of Jelk's window, its default last:
   for (const OptionEntry& option : OptionTable()) {
     if (!option.flag.empty()) usage += OptionHelp(option);
   }
-  return usage + R"(  --help                        print this help
+  return usage + R"(  --show-exactness              after each solution, one line on standard error:
+                                exact, approximate (every digit shown was
+                                computed) or approximate: N digits computed
+  --help                        print this help
   --version                     print the version
   --                            end of the options: the next argument is the equation
 
@@ -107,6 +115,19 @@ error); 64 the command line is wrong; 74 standard output could not be written.
 
 std::string CliVersion() { return "jelk-cli (Jelk) " JELK_VERSION; }
 
+std::string ExactnessWords(const Exactness& exactness) {
+  switch (exactness.kind) {
+    case Exactness::Kind::kExact:
+      return "exact";
+    case Exactness::Kind::kApproximate:
+      return "approximate";
+    case Exactness::Kind::kDigitsNotComputed:
+      break;
+  }
+  const long long n = exactness.computedDigits;
+  return "approximate: " + std::to_string(n) + (n == 1 ? " digit" : " digits") + " computed";
+}
+
 namespace {
 
 // "*" may be typed for "·", which few keyboards have a key for.
@@ -117,8 +138,9 @@ Text TypedEquation(Text equation) {
 
 // Solves one equation: the panel's lines on out, or its message on err after
 // the given prefix.
-int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::string& prefix,
+int SolveAndPrint(const Text& equation, const CliArguments& read, const std::string& prefix,
                   std::ostream& out, std::ostream& err) {
+  const SolveOptions& options = read.options;
   const SolveOutcome outcome = SolveEquation(TypedEquation(equation), options);
   switch (outcome.kind) {
     case SolveOutcome::Kind::kMessage:
@@ -132,6 +154,11 @@ int SolveAndPrint(const Text& equation, const SolveOptions& options, const std::
   }
   for (const std::string_view block : outcome.panel.Views()) {
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
+  if (read.showExactness) {
+    // After the output also where both streams go to one terminal.
+    out.flush();
+    err << prefix << ExactnessWords(outcome.exactness) << '\n';
   }
   return kExitLines;
 }
@@ -163,7 +190,7 @@ bool IsBlankOrComment(std::string_view line) {
 // Solves every line of in: each solution followed by an empty line, each
 // refused line's number and message on err; the highest exit code wins.
 // Stops at once when out fails, since nothing more would reach it.
-int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& out,
+int SolveEachLine(const CliArguments& read, std::istream& in, std::ostream& out,
                   std::ostream& err) {
   int code = kExitLines;
   std::string line;
@@ -177,7 +204,7 @@ int SolveEachLine(const SolveOptions& options, std::istream& in, std::ostream& o
     }
     if (line.ends_with('\r')) line.pop_back();
     if (IsBlankOrComment(line)) continue;
-    const int lineCode = SolveAndPrint(FromUtf8(line), options, prefix, out, err);
+    const int lineCode = SolveAndPrint(FromUtf8(line), read, prefix, out, err);
     if (lineCode == kExitLines) out << '\n';
     code = std::max(code, lineCode);
   }
@@ -217,11 +244,11 @@ int Run(const CliArguments& read, std::istream& in, bool inIsTerminal, std::ostr
       }
       [[fallthrough]];
     case CliArguments::Kind::kSolveEachLine:
-      return SolveEachLine(read.options, in, out, err);
+      return SolveEachLine(read, in, out, err);
     case CliArguments::Kind::kSolve:
       break;
   }
-  return SolveAndPrint(read.equation, read.options, "", out, err);
+  return SolveAndPrint(read.equation, read, "", out, err);
 }
 
 }  // namespace
