@@ -1,5 +1,6 @@
 #include "digits/error_bound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -165,10 +166,25 @@ bool ReadSigned(TextView number, bool& negative, DecimalMagnitude& magnitude) {
 }  // namespace
 
 ErrorBound AboveUnits(const Natural& n, std::size_t fraction) {
-  if (n.empty()) return ErrorBound();
-  Text digits;
-  AppendNatural(digits, n, 1, fraction);
-  return ErrorBound::Above(digits);
+  // The first fifteen digits, the most significant last in n, and one unit
+  // more when any digit after them is not zero.
+  std::uint64_t digits = 0;
+  std::size_t taken = 0;
+  std::size_t k = n.size();
+  for (; k > 0 && taken < static_cast<std::size_t>(kMantissaDigits); --k, ++taken) {
+    digits = digits * 10 + n[k - 1];
+  }
+  if (std::any_of(n.begin(), n.begin() + static_cast<std::ptrdiff_t>(k),
+                  [](std::uint8_t d) { return d != 0; })) {
+    ++digits;
+  }
+  long long lowest = static_cast<long long>(k) - static_cast<long long>(fraction);
+  while (digits != 0 && digits % 10 == 0) {
+    digits /= 10;
+    ++lowest;
+  }
+  return ErrorBound::Normalised(static_cast<double>(digits), lowest, ErrorBound::Rounding::kUp,
+                                true);
 }
 
 ErrorBound Distance(TextView a, TextView b) {

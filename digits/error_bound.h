@@ -55,6 +55,8 @@ class ErrorBound {
   static ErrorBound Normalised(double m, long long e, Rounding rounding, bool exact = false);
   static ErrorBound Read(TextView number, Rounding rounding);
 
+  friend ErrorBound AboveUnits(const std::vector<std::uint8_t>& n, std::size_t fraction);
+
   double m_ = 0;
   long long e_ = 0;
   bool unbounded_ = false;
