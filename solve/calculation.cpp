@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "digits/digit_string.h"
+#include "digits/error_bound.h"
 #include "division/division_step.h"
 #include "division/result_forming.h"
 #include "solve/power_value.h"
@@ -79,9 +80,16 @@ class Calculator : public GroupWork {
   bool Run(const GroupOperation& operation, Text& value) override;
   bool Form(const Text& value, bool last, Text& formed) override;
   Text ValueLine(const Text& formed) const override { return Bracketed(formed); }
+  std::size_t ResultTag() override;
 
  private:
-  bool Divide(const NormalisedOperation& n, Text& value);
+  bool Divide(const GroupOperation& operation, Text& value);
+  void FollowError(const GroupOperation& operation, const Text& value);
+  void FollowForming(const Text& value, bool last, const Text& formed, long long places);
+  const ValueError& ErrorOf(std::size_t tag) const {
+    static const ValueError kExact;
+    return tag == 0 ? kExact : errors_[tag - 1];
+  }
   bool HasNoValue(const NormalisedOperation& root) const;
 
   // A line is spent and then held back until the next one comes: the last
@@ -178,6 +186,17 @@ class Calculator : public GroupWork {
   bool holding_ = false;  // whether held_ is a line held back
   Text held_;
   Calculation result_;
+  // How exact the values are: only the calculation that is shown follows
+  // it. An error per tagged value, that of the value being formed, and what
+  // made the values inexact.
+  const bool followsErrors_ = writes_;
+  std::vector<ValueError> errors_;
+  ValueError valueError_;
+  ValueError formedError_;
+  bool approximatedQuotient_ = false;
+  bool approximatedPower_ = false;
+  bool cutResult_ = false;
+  bool noResultFromInexact_ = false;
 };
 
 Calculation Calculator::Evaluate(const Text& lastLine) {
@@ -201,6 +220,9 @@ Calculation Calculator::Evaluate(const Text& lastLine) {
   // The last line is the value of x, which the calculation writes itself
   // (raw); it loses its "=".
   held_.pop_back();
+  if (held_ == kNoResult && noResultFromInexact_) {
+    result_.exactness.kind = Exactness::Kind::kApproximate;
+  }
   result_.resultLine = xSide + u"=" + held_;
   out_.Write(held_);
   result_.lines = std::move(collected_.lines);
@@ -240,17 +262,50 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
       return Refuse(Calculation::Kind::kMessage, Refusal::kNegativeRoot);
     }
     value = EvaluatePower(n.first, op, n.second);
+    FollowError(operation, value);
     return true;
   }
   // Read only where a step uses them, as the places are.
   if (!Meet(settings_.intermediateBase) || !Meet(settings_.finalBase)) return false;
-  if (op == u':') return Divide(n, value);
+  if (op == u':') return Divide(operation, value);
   value =
       RunOperationStep(n, Text(kBaseSymbol), showPlaces_, showTallies_, budget_, &stepLines_).value;
+  FollowError(operation, value);
   return true;
 }
 
-bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
+// The error of a value of +, −, · or a power or root from its operands'.
+// Operands that are exact, as typed numbers are, cost nothing here.
+void Calculator::FollowError(const GroupOperation& operation, const Text& value) {
+  if (!followsErrors_) return;
+  const ValueError& first = ErrorOf(operation.firstTag);
+  const ValueError& second = ErrorOf(operation.secondTag);
+  const char16_t op = operation.Operation();
+  if (value == kNoResult) {
+    noResultFromInexact_ = !first.IsExact() || !second.IsExact();
+    return;
+  }
+  switch (op) {
+    case u'+':
+    case u'-':
+      valueError_ = SumError(operation.normalised, operation.first, first, second);
+      break;
+    case u'·':
+      valueError_ = ProductError(operation.first, operation.second, first, second);
+      break;
+    default: {
+      const ErrorBound bound =
+          PowerError(operation.normalised.first, op, operation.normalised.second, value,
+                     first.bound, second.bound);
+      valueError_ = ValueError{bound, bound.IsZero()};
+      approximatedPower_ = approximatedPower_ || !bound.IsZero();
+      break;
+    }
+  }
+}
+
+bool Calculator::Divide(const GroupOperation& operation, Text& value) {
+  const NormalisedOperation& n = operation.normalised;
   QuotientOutcome quotient =
       DivideMagnitudes(n.first, n.second, n.operation, n.sign, settings_, result_.count, budget_,
                        showApproximation_ && writes_ ? &trailLines_ : nullptr);
@@ -265,6 +320,17 @@ bool Calculator::Divide(const NormalisedOperation& n, Text& value) {
   result_.count = quotient.count;
   value = std::move(quotient.value);
   Spend(budget_, trailLines_.TakeDeferred());
+  if (followsErrors_) {
+    const ValueError& first = ErrorOf(operation.firstTag);
+    const ValueError& second = ErrorOf(operation.secondTag);
+    if (value == kNoResult) {
+      noResultFromInexact_ = !first.IsExact() || !second.IsExact();
+    } else {
+      approximatedQuotient_ = approximatedQuotient_ || !quotient.error.IsZero();
+      valueError_ = QuotientError(n.first, n.second, first, second,
+                                  ValueError{quotient.error, quotient.truncated});
+    }
+  }
   return true;
 }
 
@@ -280,7 +346,31 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
   if (formed.size() < 2 || !IsOneOf(formed.front(), u"+-")) {
     return Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
   }
+  FollowForming(value, last, formed, places);
   return true;
+}
+
+// The formed value's error adds what the forming cut off; a group's last
+// result is, for all the calculation knows, the value of x.
+void Calculator::FollowForming(const Text& value, bool last, const Text& formed, long long places) {
+  if (!followsErrors_) return;
+  formedError_ = FormedError(value, formed, valueError_);
+  if (!last) {
+    cutResult_ = cutResult_ || !formedError_.bound.AtMost(valueError_.bound);
+  } else {
+    result_.exactness = ClassifyResult(value, valueError_, formed, places);
+    result_.exactness.limitedByPowers =
+        result_.exactness.kind == Exactness::Kind::kDigitsNotComputed && approximatedPower_ &&
+        !approximatedQuotient_ && !cutResult_;
+  }
+  valueError_ = ValueError();
+}
+
+std::size_t Calculator::ResultTag() {
+  if (!followsErrors_ || formedError_.IsExact()) return 0;
+  errors_.push_back(formedError_);
+  formedError_ = ValueError();
+  return errors_.size();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "messages/refusal.h"
 #include "options/solve_settings.h"
+#include "solve/exactness.h"
 #include "text/line_sink.h"
 #include "text/text.h"
 #include "text/work_budget.h"
@@ -27,6 +28,7 @@ struct Calculation {
   Text resultLine;                   // the x side, "=" and the last line
   Refusal refusal = Refusal::kNone;  // kMessage, kStop: why; a side outside the
                                      // working form's grammar is kUnreadableSide
+  Exactness exactness;               // kDone: how exact the value of x is
 };
 
 // A root that undoes an even power of x set equal to a negative number, such

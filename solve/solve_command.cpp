@@ -69,6 +69,7 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   bodyText.Flush();
   SolveOutcome outcome;
   outcome.panel = std::move(head).Finish();
+  if (set.kind == SolutionSet::Kind::kCalculated) outcome.exactness = calculation.exactness;
   outcome.panel.AppendBlocks(std::move(bodyText));
   return outcome;
 }
