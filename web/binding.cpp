@@ -1,5 +1,6 @@
-// The page's module: the solve command and the options table for JavaScript,
-// through embind.
+// The page's module: the solve command with the offers that go with its
+// outcome, how Jelk reads a typed text, and the options table for
+// JavaScript, through embind.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -9,8 +10,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "offers/option_offers.h"
 #include "options/option_table.h"
+#include "school/reading.h"
+#include "solve/exactness.h"
 #include "solve/solve_command.h"
 #include "text/utf8_blocks.h"
 
@@ -140,46 +145,121 @@ SolveOptions ReadOptions(const val& given) {
   return options;
 }
 
+// The option changes of an offer as [{flag, text}] by jelk-cli's names, with
+// the sentence that names them: {changes, sentence}.
+val OfferedChanges(const std::vector<OptionChange>& changes) {
+  val list = val::array();
+  for (const OptionChange& change : changes) {
+    val entry = val::object();
+    entry.set("flag", std::string(change.option->flag));
+    entry.set("text", ToUtf8(change.text));
+    list.call<void>("push", entry);
+  }
+  val offer = val::object();
+  offer.set("changes", list);
+  offer.set("sentence", ToUtf8(ChangesSentence(changes)));
+  return offer;
+}
+
+bool IsApproximationRefusal(Refusal refusal) {
+  return refusal == Refusal::kSmallestPlaceTooLarge || refusal == Refusal::kLargestPlaceTooSmall ||
+         refusal == Refusal::kTooFewIntermediatePlaces;
+}
+
+// What the message box offers beside a refusal: Jelk's form of a school
+// reading ({rewrite, question}), or the options that mend the approximation's
+// refusal ({fix: {changes, sentence}}).
+void AddRefusalOffers(const SolveOutcome& outcome, const Text& equation,
+                      const SolveOptions& options, val& result) {
+  if (outcome.kind == SolveOutcome::Kind::kMessage) {
+    const Text rewrite = OfferedRewrite(equation);
+    if (!rewrite.empty()) {
+      result.set("rewrite", ToUtf8(rewrite));
+      result.set("question", ToUtf8(OfferQuestion(rewrite)));
+    }
+  }
+  if (IsApproximationRefusal(outcome.refusal)) {
+    const OptionOffer fix = OfferRefusalFix(equation, options);
+    if (fix.Offers()) result.set("fix", OfferedChanges(fix.changes));
+  }
+}
+
+// How exact the result is: the line that says it (empty when exact), and
+// whether more digits can be computed by options ("Regn ut flere sifre").
+val ExactnessOf(const Exactness& exactness) {
+  val result = val::object();
+  result.set("line", ToUtf8(ExactnessLine(exactness)));
+  result.set("moreDigits",
+             exactness.kind == Exactness::Kind::kDigitsNotComputed && !exactness.limitedByPowers);
+  return result;
+}
+
 // The outcome of a solve for JavaScript, with the panel's blocks as out
 // gives them, cut at the end by the method cut.
 val Outcome(const std::string& equation, const val& options,
             std::function<val(std::string_view)> out, const char* cut) {
   BlocksOut body(std::move(out));
-  const SolveOutcome outcome =
-      SolveEquation(FromUtf8(equation), ReadOptions(options), kSolveWorkBudget, &body);
+  const Text typed = FromUtf8(equation);
+  const SolveOptions read = ReadOptions(options);
+  const SolveOutcome outcome = SolveEquation(typed, read, kSolveWorkBudget, &body);
   val result = val::object();
   result.set("kind", std::string(KindName(outcome.kind)));
   if (outcome.kind == SolveOutcome::Kind::kLines) {
     result.set("blocks", body.Panel(outcome.panel, cut));
+    result.set("exactness", ExactnessOf(outcome.exactness));
   } else {
     result.set("message", ToUtf8(outcome.message));
+    AddRefusalOffers(outcome, typed, read, result);
   }
   return result;
 }
 
 // solve(equation, options): options holds option texts by jelk-cli's names
 // without "--", as {"final-places": "5"}; what it leaves out keeps its
-// default. Gives {kind: "lines", text} with the panel's text, or
-// {kind: "message" or "stop", message} with the text for the "Feilmelding"
-// box.
+// default. Gives {kind: "lines", text, exactness: {line, moreDigits}} with
+// the panel's text, or {kind: "message" or "stop", message} with the text
+// for the "Feilmelding" box, and what the box offers beside it: {rewrite,
+// question} for a school reading, {fix: {changes: [{flag, text}],
+// sentence}} for the options that mend the approximation's refusal.
 val Solve(const std::string& equation, const val& options) {
-  const val outcome = Outcome(equation, options, DecodedBlock, "slice");
+  val outcome = Outcome(equation, options, DecodedBlock, "slice");
   if (!outcome.hasOwnProperty("blocks")) return outcome;
-  val lines = val::object();
-  lines.set("kind", outcome["kind"]);
-  lines.set("text", outcome["blocks"].call<val>("join", std::string()));
-  return lines;
+  outcome.set("text", outcome["blocks"].call<val>("join", std::string()));
+  outcome.delete_("blocks");
+  return outcome;
 }
 
 // solveToBlocks(equation, options, spares): as solve, but {kind: "lines",
-// blocks} with the panel's text in UTF-8, in Uint8Arrays each of whole lines
-// (the last without its line break) and each in a buffer that holds nothing
-// else: one taken from the end of the array spares (see BlockCopier) or a
-// new one. The worker sends that: the blocks' buffers cross to the page
-// without a copy, where a string would be copied twice more in the worker
-// (joined, then serialized).
+// blocks, exactness} with the panel's text in UTF-8, in Uint8Arrays each of
+// whole lines (the last without its line break) and each in a buffer that
+// holds nothing else: one taken from the end of the array spares (see
+// BlockCopier) or a new one. The worker sends that: the blocks' buffers cross
+// to the page without a copy, where a string would be copied twice more in
+// the worker (joined, then serialized).
 val SolveToBlocks(const std::string& equation, const val& options, const val& spares) {
   return Outcome(equation, options, BlockCopier(spares), "subarray");
+}
+
+// offerMoreDigits(equation, options): the fewest options changed after which
+// every digit the result shows is computed, {changes: [{flag, text}],
+// sentence}, or {refusal} with why there are none.
+val MoreDigits(const std::string& equation, const val& options) {
+  const OptionOffer offer = OfferMoreDigits(FromUtf8(equation), ReadOptions(options));
+  if (offer.Offers()) return OfferedChanges(offer.changes);
+  val refused = val::object();
+  refused.set("refusal", ToUtf8(Text(OfferRefusalText(offer.refusal))));
+  return refused;
+}
+
+// reading(text): how Jelk reads a typed text, for the line under the field:
+// {mathMl, spoken} with the line as MathML in HTML and as one plain line
+// for a screen reader, both empty when it has no reading.
+val ReadingOf(const std::string& typed) {
+  const Reading reading = ReadTyped(FromUtf8(typed));
+  val result = val::object();
+  result.set("mathMl", ToUtf8(ReadingAsMathMl(reading)));
+  result.set("spoken", ToUtf8(ReadingAsPlainText(reading)));
+  return result;
 }
 
 // optionTable(): the options area's rows, each {flag, label, block, default,
@@ -204,5 +284,7 @@ val OptionRows() {
 EMSCRIPTEN_BINDINGS(jelk) {
   emscripten::function("solve", &jelk::Solve);
   emscripten::function("solveToBlocks", &jelk::SolveToBlocks);
+  emscripten::function("offerMoreDigits", &jelk::MoreDigits);
+  emscripten::function("reading", &jelk::ReadingOf);
   emscripten::function("optionTable", &jelk::OptionRows);
 }

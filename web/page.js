@@ -1,5 +1,7 @@
-// The window TForm1 in the page: the handlers have the window's names, and the
-// solve runs in a Web Worker (solve_worker.js), so the page never freezes.
+// The window TForm1 in the page: the controls have the window's names, the
+// handlers are named by what they do, and the solve runs in a Web Worker
+// (solve_worker.js), so the page never freezes. The worker also reads the
+// field's text as the user types, for the line under it.
 // The address carries the equation and options of what the panel shows
 // (link.js); the panel has a context menu (panel_menu.js). The options area
 // is filled from the options table that the build wrote (option_table.js),
@@ -29,7 +31,7 @@ function Solver() {
 
 function StartSolver(worker = new Worker('solve_worker.js')) {
   solver = worker;
-  solver.onmessage = (event) => ShowOutcome(event.data);
+  solver.onmessage = (event) => TakeAnswer(event.data);
   solver.onerror = (event) => {
     event.preventDefault();
     ShowOutcome({ kind: 'message', message: `Jelk kunne ikke regne: ${event.message}`, broken: true });
@@ -114,30 +116,96 @@ function Notation(text) {
 
 // Typed or pasted: each replacement is one character for one, so the caret
 // stays where it was.
-function Edit1Change() {
+function TakeTypedText() {
   const field = control('Edit1');
   const notation = Notation(field.value);
-  if (notation === field.value) return;
-  const { selectionStart, selectionEnd } = field;
-  field.value = notation;
-  field.setSelectionRange(selectionStart, selectionEnd);
+  if (notation !== field.value) {
+    const { selectionStart, selectionEnd } = field;
+    field.value = notation;
+    field.setSelectionRange(selectionStart, selectionEnd);
+  }
+  ReadField();
+}
+
+function SetField(text) {
+  control('Edit1').value = text;
+  ReadField();
+}
+
+// The line under the field follows the text as the worker reads it: one
+// reading is asked for at a time, and once it is there the text as it is
+// then, if it changed meanwhile. Before the module is there the line stays
+// empty; a field emptied is read at once.
+let readingAsked = null;
+
+function ReadField() {
+  const text = control('Edit1').value;
+  if (text === '') {
+    ShowReading({ mathMl: '', spoken: '' });
+  } else if (readingAsked === null) {
+    readingAsked = text;
+    Solver().postMessage({ read: text });
+  }
+}
+
+function TakeReading(answer, of) {
+  readingAsked = null;
+  if (of === control('Edit1').value) {
+    ShowReading(answer);
+  } else {
+    ReadField();
+  }
+}
+
+// The reading as MathML (the core escapes what it writes), and for a screen
+// reader in one plain line, the field's description.
+function ShowReading({ mathMl, spoken }) {
+  control('reading').innerHTML = mathMl;
+  const empty = control('Edit1').value === '';
+  control('ReadingSpoken').textContent =
+    spoken || (empty ? '' : 'Jelk kan ikke lese jelket ennå.');
 }
 
 // Appends at the end of the field, wherever the caret stood and whatever was
 // selected, and leaves the caret at the end.
 function InsertCharacter(character) {
   const field = control('Edit1');
-  field.value += character;
+  SetField(field.value + character);
   field.focus();
   field.setSelectionRange(field.value.length, field.value.length);
 }
 
 // A second solve waits until the first has shown its outcome.
-function Button1Click() {
+function Solve() {
+  Ask({ equation: control('Edit1').value, options: ReadOptions() });
+}
+
+// The solve of what the panel shows again, with the options that compute
+// more of its digits: the worker finds them, and the outcome names them.
+function SolveWithMoreDigits() {
+  if (!shown) return;
+  SetField(shown.equation);
+  Ask({ ...shown, moreDigits: true });
+}
+
+function Ask(solve) {
   if (request) return;
-  request = { equation: control('Edit1').value, options: ReadOptions() };
+  request = solve;
   control('TForm1').classList.add('busy');
   Solver().postMessage(request);
+}
+
+function TakeAnswer(answer) {
+  if (answer.broken) {
+    solver.terminate();
+    StartSolver();
+    readingAsked = null;
+  }
+  if (answer.reading) {
+    TakeReading(answer.reading, answer.of);
+  } else if (request || answer.broken) {
+    ShowOutcome(answer);
+  }
 }
 
 // Lines replace the panel's text, and the address becomes the link to them;
@@ -145,24 +213,70 @@ function Button1Click() {
 function ShowOutcome(outcome) {
   const form = control('TForm1');
   form.classList.remove('busy');
-  if (outcome.broken) {
-    solver.terminate();
-    StartSolver();
-  }
   if (outcome.kind === 'lines') {
+    if (outcome.changes) request.options = SetOfferedOptions(request.options, outcome.changes);
     const text = PanelText(outcome.blocks);
     // Read, the blocks' buffers go back to the worker for the next text.
     const buffers = outcome.blocks.map((block) => block.buffer);
     solver.postMessage({ spares: buffers }, buffers);
     FillPanel(control('RichEdit1'), text);
-    shown = request;
+    shown = { equation: request.equation, options: request.options };
     history.replaceState(null, '', LinkOfShown());
-    Announce(ResultOf(text));
+    ShowExactness(outcome.exactness);
+    Announce([ResultOf(text), outcome.exactness.line].filter(Boolean).join(' '));
   } else {
-    ShowMessage(outcome.message);
+    ShowMessage(outcome.message, OfferOf(outcome, request));
   }
   request = null;
   form.dataset.solves = String(Number(form.dataset.solves || 0) + 1);
+}
+
+// The status line below the panel: how exact the result is, when it is
+// approximate, and "Regn ut flere sifre" where options compute more digits.
+function ShowExactness({ line, moreDigits }) {
+  control('ExactnessLine').textContent = line;
+  control('MoreDigits').hidden = !moreDigits;
+  control('StatusLine').hidden = line === '';
+  control('TForm1').classList.toggle('with-status', line !== '');
+}
+
+// What the message box offers for a refused solve: Jelk's form of a school
+// reading, solved in the field, or the options that mend the approximation's
+// refusal, set in the options area and solved with.
+function OfferOf(outcome, refused) {
+  if (outcome.rewrite) {
+    return {
+      text: outcome.question,
+      button: 'Løs den',
+      take: () => {
+        SetField(outcome.rewrite);
+        Solve();
+      },
+    };
+  }
+  if (outcome.fix && refused) {
+    return {
+      text: outcome.fix.sentence,
+      button: 'Løs med disse valgene',
+      take: () => {
+        SetField(refused.equation);
+        SetOfferedOptions(refused.options, outcome.fix.changes);
+        Solve();
+      },
+    };
+  }
+  return null;
+}
+
+// Sets the options that an offer changes, and shows them in the options
+// area; gives the options with the changes.
+function SetOfferedOptions(options, changes) {
+  const changed = { ...options };
+  for (const { flag, text } of changes) changed[flag] = text;
+  SetOptions(changed);
+  control('CheckBox13').checked = true;
+  ShowOrHideOptions();
+  return changed;
 }
 
 // The panel's text in runs of lines, each a block that the browser lays out
@@ -219,13 +333,28 @@ function Announce(text) {
   announcing = setTimeout(() => (region.textContent = text), 100);
 }
 
-// The box takes the focus and gives it back to where it was when closed.
-function ShowMessage(message) {
+// The box takes the focus and gives it back to where it was when closed. An
+// offer ({text, button, take}) stands under the message, and its button
+// beside OK; take() runs once the box is closed by it. OK keeps the focus, so
+// Enter and Escape close the box as they do without an offer.
+function ShowMessage(message, offer = null) {
   const box = control('MessageBox');
   control('MessageBoxText').textContent = message;
   if (box.open) return;
+  control('MessageBoxOffer').textContent = offer ? offer.text : '';
+  control('MessageBoxOffer').hidden = !offer;
+  control('SolveOffer').textContent = offer ? offer.button : '';
+  control('SolveOffer').hidden = !offer;
+  box.returnValue = '';
   const focused = document.activeElement;
-  box.addEventListener('close', () => focused?.focus(), { once: true });
+  box.addEventListener(
+    'close',
+    () => {
+      focused?.focus();
+      if (offer && box.returnValue === 'offer') offer.take();
+    },
+    { once: true },
+  );
   box.showModal();
 }
 
@@ -240,13 +369,13 @@ function OpenLink(fragment) {
     ShowMessage('Lenken kan ikke leses: den har tegn som ikke er kodet riktig.');
     return;
   }
-  control('Edit1').value = Notation(link.equation);
+  SetField(Notation(link.equation));
   const { known, problem } = CheckLinkOptions(link.options);
   SetOptions(known);
   if (problem) {
     ShowMessage(problem);
   } else if (link.equation !== '') {
-    Button1Click();
+    Solve();
   }
 }
 
@@ -268,7 +397,7 @@ function CheckLinkOptions(options) {
   return { known, problem };
 }
 
-function CheckBox13Click() {
+function ShowOrHideOptions() {
   const visible = control('CheckBox13').checked;
   control('OptionsArea').hidden = !visible;
   control('TForm1').classList.toggle('with-options', visible);
@@ -276,7 +405,7 @@ function CheckBox13Click() {
 
 // Each click shows one more About window; its "Lukk" or Escape closes that
 // one only, and the focus goes back to "Om".
-function Button20Click() {
+function ShowAbout() {
   const about = control('TForm2').content.firstElementChild.cloneNode(true);
   const close = about.querySelector('.about-close');
   const closeAbout = () => {
@@ -292,7 +421,7 @@ function Button20Click() {
 // Key preview: Enter runs the solve command wherever the focus is in the
 // window; in the message box, an About window or the panel's menu it is
 // theirs.
-function FormKeyDown(event) {
+function SolveOnEnter(event) {
   if (event.key !== 'Enter' || event.target.closest?.('dialog, .about, [role=menu]')) return;
   event.preventDefault();
   control('Button1').click();
@@ -314,11 +443,12 @@ function Start() {
   for (const button of control('InsertButtons').querySelectorAll('button')) {
     button.addEventListener('click', () => InsertCharacter(button.textContent));
   }
-  control('Edit1').addEventListener('input', Edit1Change);
-  control('Button1').addEventListener('click', Button1Click);
-  control('CheckBox13').addEventListener('change', CheckBox13Click);
-  control('Button20').addEventListener('click', Button20Click);
-  document.addEventListener('keydown', FormKeyDown);
+  control('Edit1').addEventListener('input', TakeTypedText);
+  control('Button1').addEventListener('click', Solve);
+  control('MoreDigits').addEventListener('click', SolveWithMoreDigits);
+  control('CheckBox13').addEventListener('change', ShowOrHideOptions);
+  control('Button20').addEventListener('click', ShowAbout);
+  document.addEventListener('keydown', SolveOnEnter);
   control('HelpLink').addEventListener('click', ShowHelp);
   document.addEventListener('keydown', HelpKeyDown);
   SetUpPanelMenu({

@@ -2,9 +2,13 @@
 // (jelk_module.js, which defines createJelk) ahead of this in the worker's
 // script. The page sends the module's bytes ({bytes}, or {failure} with why
 // it has none), or asks the worker to fetch it ({fetchModule}); it is
-// compiled here, off the page's thread. Each message {equation, options} is answered with
-// the outcome of solveToBlocks (binding.cpp). The page gives the blocks'
-// buffers back once it has read them ({spares}), for the next text's blocks.
+// compiled here, off the page's thread. Each message {equation, options} is
+// answered with the outcome of solveToBlocks (binding.cpp); with moreDigits
+// the options of offerMoreDigits are set first, and the outcome names them
+// ({changes}), or it is a message saying why there are none. A message
+// {read} is answered with {reading, of}: how Jelk reads the text. The page
+// gives the blocks' buffers back once it has read them ({spares}), for the
+// next text's blocks.
 
 // The module instantiated from its bytes or its compiled code.
 function Instantiate(code) {
@@ -90,8 +94,27 @@ function KeepSpares(buffers) {
   }
 }
 
+// The outcome of a solve with the options that compute more of its digits,
+// or why there are none.
+function SolveWithMoreDigits(jelk, equation, options) {
+  const offer = jelk.offerMoreDigits(equation, options);
+  if (!offer.changes) return { kind: 'message', message: offer.refusal };
+  const changed = { ...options };
+  for (const { flag, text } of offer.changes) changed[flag] = text;
+  return { ...jelk.solveToBlocks(equation, changed, spares), changes: offer.changes };
+}
+
+function Answer(jelk, { equation, options, moreDigits, read }) {
+  if (read !== undefined) return { reading: jelk.reading(read), of: read };
+  // The panel's text goes as blocks of UTF-8 whose buffers move to the
+  // page; the module takes the spares it uses out of the array.
+  return moreDigits
+    ? SolveWithMoreDigits(jelk, equation, options)
+    : jelk.solveToBlocks(equation, options, spares);
+}
+
 onmessage = async (event) => {
-  const { bytes, fetchModule, failure, equation, options, spares: given } = event.data;
+  const { bytes, fetchModule, failure, spares: given } = event.data;
   if (bytes || fetchModule) {
     codeSent.resolve(bytes ?? FetchModule());
     // Warmed as soon as it is there: the first solve may come at any time.
@@ -103,10 +126,8 @@ onmessage = async (event) => {
   clearTimeout(warming);
   try {
     const jelk = await jelkModule;
-    // The panel's text goes as blocks of UTF-8 whose buffers move to the
-    // page; the module takes the spares it uses out of the array.
-    const outcome = jelk.solveToBlocks(equation, options, spares);
-    postMessage(outcome, outcome.blocks ? outcome.blocks.map((block) => block.buffer) : []);
+    const answer = Answer(jelk, event.data);
+    postMessage(answer, answer.blocks ? answer.blocks.map((block) => block.buffer) : []);
     WarmWhenIdle(jelk);
   } catch (error) {
     // A module that trapped is not used again: the page starts a new worker.
