@@ -135,11 +135,13 @@ function SetField(text) {
 // The line under the field follows the text as the worker reads it: one
 // reading is asked for at a time, and once it is there the text as it is
 // then, if it changed meanwhile. Before the module is there the line stays
-// empty; a field emptied is read at once.
+// empty; a field emptied is read at once. The line keeps its room while the
+// field holds text, so that nothing below it moves as readings come and go.
 let readingAsked = null;
 
 function ReadField() {
   const text = control('Edit1').value;
+  control('reading').hidden = text === '';
   if (text === '') {
     ShowReading({ mathMl: '', spoken: '' });
   } else if (readingAsked === null) {

@@ -2,7 +2,9 @@
 // clicked in as a user would, the panel compared byte for byte with what the
 // native jelk-cli prints, the "Feilmelding" box for a refused equation, the
 // window's insert buttons, options and About window, the panel's menu, links,
-// print, and a solve with the network gone (chromium.js has the environment).
+// print, and a solve with the network gone; the line under the field that
+// shows how Jelk reads it, the box's offers of Jelk's form and of options, and
+// the status line of an approximate result (chromium.js has the environment).
 'use strict';
 
 const assert = require('node:assert');
@@ -221,6 +223,147 @@ test('the page in Chromium', (t) =>
       assert.strictEqual(await focused(), 'Edit1');
     });
 
+    // The field emptied as a user does it, so that the page hears of it.
+    const typeIntoField = async (typed, into = page) => {
+      await into.focus('#Edit1');
+      await into.keyboard.down('Control');
+      await into.keyboard.press('KeyA');
+      await into.keyboard.up('Control');
+      await into.keyboard.press('Backspace');
+      await into.keyboard.type(typed);
+    };
+    const spoken = () => page.$eval('#ReadingSpoken', (line) => line.textContent);
+
+    await t.test('the line under the field reads the text as it is typed', async () => {
+      const cases = [
+        // typed, the field's description, the MathML's power (base and
+        // exponent) or null, Jelk's form of a school reading or null
+        ['x/4=3', 'x^4 = 3', ['x', '4'], null],
+        ['2x+3=11', 'Skolenotasjon: 2x + 3 = 11 → (2·x)+3=11', null, '(2·x)+3=11'],
+        ['x+x=4', 'Jelk kan ikke lese jelket ennå.', null, null],
+      ];
+      for (const [typed, description, power, jelkForm] of cases) {
+        await typeIntoField(typed);
+        await page.waitForFunction(
+          (said) => document.getElementById('ReadingSpoken').textContent === said, {}, description);
+        const line = await page.$eval('#reading', (reading) => ({
+          text: reading.textContent,
+          power: [...reading.querySelectorAll('msup > *')].map((part) => part.textContent),
+          jelkForm: reading.querySelector('code')?.textContent ?? null,
+          math: reading.querySelectorAll('math').length,
+        }));
+        assert.deepStrictEqual(line.power, power ?? [], typed);
+        assert.strictEqual(line.jelkForm, jelkForm, typed);
+        assert.strictEqual(line.math, description.startsWith('Jelk kan') ? 0 : 1, typed);
+        if (jelkForm) assert.ok(line.text.startsWith('Skolenotasjon: '), typed);
+        const field = await page.accessibility.snapshot({ root: await page.$('#Edit1') });
+        assert.strictEqual(field.description, description, typed);
+      }
+      await typeIntoField('');
+      assert.strictEqual(await page.$eval('#reading', (reading) => reading.innerHTML), '');
+      assert.strictEqual(await spoken(), '');
+      // The insert buttons are read as typing is.
+      await page.click('#Button10');
+      await page.waitForFunction(() => document.getElementById('ReadingSpoken').textContent !== '');
+      assert.strictEqual(await spoken(), 'Jelk kan ikke lese jelket ennå.');
+    });
+
+    await t.test('the box offers Jelk\'s form of a school reading: Enter is OK, "Løs den" solves it', async () => {
+      const panel = await text('RichEdit1');
+      const cli = RunCli('2x+3=11');
+      assert.strictEqual(cli.code, 1);
+      await typeIntoField('2x+3=11');
+      await solveBy(() => page.keyboard.press('Enter'));
+      assert.ok(await messageShown());
+      assert.strictEqual((await text('MessageBoxText')) + '\n', cli.err);
+      assert.strictEqual(await text('MessageBoxOffer'), 'Mente du (2·x)+3=11?');
+      assert.strictEqual(await text('SolveOffer'), 'Løs den');
+      assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'MessageBoxOk');
+      await page.keyboard.press('Enter');
+      assert.ok(!(await messageShown()));
+      assert.strictEqual(await value('Edit1'), '2x+3=11');
+      assert.strictEqual(await text('RichEdit1'), panel);
+
+      await solveBy(() => page.click('#Button1'));
+      await solveBy(() => page.click('#SolveOffer'));
+      assert.strictEqual(await value('Edit1'), '(2·x)+3=11');
+      await expectPanelIsCli('(2·x)+3=11');
+      // A refusal without a school reading offers nothing.
+      await typeIntoField('x+x=4');
+      await solveBy(() => page.keyboard.press('Enter'));
+      assert.strictEqual(await page.$eval('#SolveOffer', (button) => button.hidden), true);
+      assert.strictEqual(await page.$eval('#MessageBoxOffer', (offer) => offer.hidden), true);
+      await page.click('#MessageBoxOk');
+    });
+
+    // Runs check(driven) on a fresh page of its own, its options at their
+    // defaults, and closes it.
+    const withFreshPage = async (check) => {
+      const fresh = await browser.newPage();
+      try {
+        await fresh.setViewport({ width: 851, height: 863 });
+        const driven = Drive(fresh);
+        await fresh.goto(address, { waitUntil: 'load' });
+        await check({ fresh, ...driven });
+        assert.deepStrictEqual(driven.errors, []);
+      } finally {
+        await fresh.close();
+        await page.bringToFront();
+      }
+    };
+
+    await t.test('7·x=100: the status line says digits were not computed; more digits give 14.285', () =>
+      withFreshPage(async ({ fresh, text: textOf, value: valueOf, solveBy: solve, expectPanelIsCli: expectCli }) => {
+        const status = () => fresh.$eval('#StatusLine', (line) => ({
+          shown: !line.hidden,
+          line: line.querySelector('#ExactnessLine').textContent,
+          button: line.querySelector('#MoreDigits').hidden ? null : line.querySelector('#MoreDigits').textContent,
+        }));
+        const notComputed = 'Utfallet er tilnærmet: bare de 3 første sifrene er regnet ut. ' +
+          'Flere sifre: øk «Mengde arter» (og «Mengde tidelinger»).';
+        assert.deepStrictEqual(await status(), { shown: false, line: '', button: null });
+        await typeIntoField('7·x=100', fresh);
+        await solve(() => fresh.keyboard.press('Enter'));
+        await expectCli('7·x=100');
+        assert.deepStrictEqual(await status(), { shown: true, line: notComputed, button: 'Regn ut flere sifre' });
+        await fresh.waitForFunction(() => document.getElementById('Announcement').textContent !== '');
+        assert.strictEqual(await textOf('Announcement'), `Utfall: x=14.200 ${notComputed}`);
+
+        await solve(() => fresh.click('#MoreDigits'));
+        await expectCli('7·x=100', { 'place-count': '5' });
+        assert.match(await textOf('RichEdit1'), /\nx=14\.285$/);
+        assert.strictEqual(await valueOf('Edit20'), '5');
+        assert.strictEqual(await fresh.$eval('#OptionsArea', (area) => area.hidden), false);
+        assert.deepStrictEqual(await status(), { shown: true, line: 'Utfallet er tilnærmet.', button: null });
+        assert.strictEqual(await fresh.evaluate(() => location.hash), '#7%C2%B7x=100&place-count=5');
+
+        // An exact result: no status line.
+        await typeIntoField('x+3=5', fresh);
+        await solve(() => fresh.keyboard.press('Enter'));
+        assert.deepStrictEqual(await status(), { shown: false, line: '', button: null });
+      }));
+
+    await t.test('12·x=1: the box offers the options that solve it, which give 0.083', () =>
+      withFreshPage(async ({ fresh, text: textOf, value: valueOf, solveBy: solve, expectPanelIsCli: expectCli }) => {
+        const cli = RunCli('12·x=1');
+        assert.strictEqual(cli.code, 2);
+        await typeIntoField('12·x=1', fresh);
+        await solve(() => fresh.keyboard.press('Enter'));
+        assert.ok(await fresh.$eval('#MessageBox', (box) => box.open));
+        assert.strictEqual((await textOf('MessageBoxText')) + '\n', cli.err);
+        assert.strictEqual(await textOf('MessageBoxOffer'),
+          '«Mengde tidelinger» under «Utfallsart ved mellomregning:» settes til 4.');
+        assert.strictEqual(await textOf('SolveOffer'), 'Løs med disse valgene');
+        assert.strictEqual(await fresh.evaluate(() => document.activeElement.id), 'MessageBoxOk');
+        await solve(() => fresh.click('#SolveOffer'));
+        await expectCli('12·x=1', { 'intermediate-places': '4' });
+        assert.match(await textOf('RichEdit1'), /\nx=0\.083$/);
+        assert.strictEqual(await valueOf('Edit6'), '4');
+        assert.strictEqual(await fresh.$eval('#OptionsArea', (area) => area.hidden), false);
+        assert.strictEqual(await fresh.evaluate(() => location.hash), '#12%C2%B7x=1&intermediate-places=4');
+        assert.strictEqual(await textOf('ExactnessLine'), 'Utfallet er tilnærmet.');
+      }));
+
     await t.test('the address is the link to what the panel shows', async () => {
       await setEquation('2·x = 4');
       await solveBy(() => page.click('#Button1'));
@@ -251,6 +394,9 @@ test('the page in Chromium', (t) =>
       const link = '#x=22:7&show-approximation=1&intermediate-places=5&place-count=5';
       await withLink(link, async ({ opened, value: valueOf, expectPanelIsCli: expectCli }) => {
         await expectCli('x=22:7', options);
+        // The line under the field reads the link's equation too.
+        await opened.waitForFunction(() => document.querySelector('#reading math') !== null);
+        assert.strictEqual(await opened.$eval('#ReadingSpoken', (line) => line.textContent), 'x = 22 : 7');
         assert.strictEqual(await opened.$eval('#CheckBox10', (box) => box.checked), true);
         assert.strictEqual(await valueOf('Edit20'), '5');
         assert.strictEqual(await valueOf('Edit2'), '3');

@@ -2,9 +2,10 @@
 // scrolling, every control in reach and at least its target size (44 px on a
 // touch screen; elsewhere 24 px, or spaced as WCAG 2.2 asks of a smaller
 // one), text of 16 px on a phone, a solve, at the desktop the options area
-// within the screen, axe-core without violations in every state, and a
-// screenshot of each beside the window-sized one (chromium.js has the
-// environment).
+// within the screen, axe-core without violations in every state (the line
+// under the field that reads it, the box's offers and the status line of an
+// approximate result among them), and screenshots of each beside the
+// window-sized one (chromium.js has the environment).
 'use strict';
 
 const assert = require('node:assert');
@@ -175,6 +176,58 @@ test('the page on phones, tablets and desktops', (t) =>
         await ExpectTargetsFit(page, device, { wholeHeight: true });
         await expectNoViolations('message box');
         await press('#MessageBoxOk');
+
+        // The line under the field, the box that offers Jelk's form, the box
+        // that offers options, and the status line of an approximate result.
+        const typeIntoField = async (typed) => {
+          await page.$eval('#Edit1', (field) => {
+            field.value = '';
+            field.dispatchEvent(new Event('input'));
+          });
+          await page.focus('#Edit1');
+          await page.keyboard.type(typed);
+        };
+        // On the small phone the panel keeps its least height below the
+        // line, and the page scrolls to the guide's link.
+        const expectFitAndNoViolations = async (state, shot) => {
+          await ExpectTargetsFit(page, device, { wholeHeight: device.height > 600 });
+          if (device.touch) assert.deepStrictEqual(await SmallTexts(page), [], `${device.name}, ${state}`);
+          await expectNoViolations(state);
+          if (shot) await page.screenshot({ path: screenshot.replace(/\.png$/, `-${shot}.png`) });
+        };
+        await typeIntoField('2x+3=11');
+        await page.waitForFunction(() => document.querySelector('#reading code') !== null);
+        await expectFitAndNoViolations('reading', 'reading');
+        await solveBy(() => press('#Button1'));
+        assert.strictEqual(await text('MessageBoxOffer'), 'Mente du (2·x)+3=11?');
+        await expectFitAndNoViolations('offer of Jelk\'s form', 'offer');
+        await solveBy(() => press('#SolveOffer'));
+        await expectPanelIsCli('(2·x)+3=11');
+
+        await typeIntoField('12·x=1');
+        await solveBy(() => press('#Button1'));
+        assert.strictEqual(await text('SolveOffer'), 'Løs med disse valgene');
+        await expectFitAndNoViolations('offer of options', 'options-offer');
+        await solveBy(() => press('#SolveOffer'));
+        await expectPanelIsCli('12·x=1', { 'intermediate-places': '4' });
+        await press('#CheckBox13');
+        await page.$eval('#Edit6', (field) => (field.value = '3'));
+
+        await typeIntoField('7·x=100');
+        await solveBy(() => press('#Button1'));
+        await expectPanelIsCli('7·x=100');
+        assert.strictEqual(await page.$eval('#MoreDigits', (button) => button.hidden), false);
+        await expectFitAndNoViolations('approximate', 'exactness');
+        await solveBy(() => press('#MoreDigits'));
+        await expectPanelIsCli('7·x=100', { 'place-count': '5' });
+        await press('#CheckBox13');
+        await page.$eval('#Edit20', (field) => (field.value = '3'));
+        await expectFitAndNoViolations('more digits');
+        // An exact result and an empty field give the room back.
+        await typeIntoField('x+3=5');
+        await solveBy(() => press('#Button1'));
+        await typeIntoField('');
+        assert.ok(await page.$eval('#StatusLine', (line) => line.hidden));
 
         await press('#Button20');
         await ExpectTargetsFit(page, device, { wholeHeight: true });

@@ -1,5 +1,6 @@
-// The page's module under Node: what solve gives for each kind of outcome and
-// how it reads the options. JELK_MODULE names the built jelk_module.js.
+// The page's module under Node: what solve gives for each kind of outcome, the
+// offers beside it, how it reads the options, and how it reads a typed text.
+// JELK_MODULE names the built jelk_module.js.
 'use strict';
 
 const assert = require('node:assert');
@@ -27,6 +28,7 @@ test('lines: the panel text of the window, lines joined by line breaks', async (
       'Jelk:', 'x+3=5', 'Utfall:', 'x=2.000', '', 'Skaping:', 'x+3=5', 'x=5-3', '',
       'Regning:', 'x=', '5-3=', '2.000', '', 'Utfall:', 'x=2.000',
     ].join('\n'),
+    exactness: { line: '', moreDigits: false },
   });
 });
 
@@ -48,7 +50,75 @@ test('a message or a stop gives the text for the box and no lines', async () => 
     ['x=0.001:1', 'stop', 'Minstearten valgt for tilnærmingen er for stor.'],
   ];
   for (const [equation, kind, message] of cases) {
-    assert.deepStrictEqual(solve(equation, {}), { kind, message }, equation);
+    const { fix, ...outcome } = solve(equation, {});
+    assert.deepStrictEqual(outcome, { kind, message }, equation);
+  }
+});
+
+test('the box offers Jelk\'s form of a school reading, or the options that mend the approximation', async () => {
+  const { solve } = await jelk;
+  const offers = (equation) => {
+    const { kind, message, ...offered } = solve(equation, {});
+    return offered;
+  };
+  const cases = [
+    ['2x+3=11', { rewrite: '(2·x)+3=11', question: 'Mente du (2·x)+3=11?' }],
+    ['3(x-1)=12', { rewrite: '3·(x-1)=12', question: 'Mente du 3·(x-1)=12?' }],
+    ['x=y', {}],
+    ['x+x=4', {}],
+    ['12·x=1', { fix: {
+      changes: [{ flag: 'intermediate-places', text: '4' }],
+      sentence: '«Mengde tidelinger» under «Utfallsart ved mellomregning:» settes til 4.',
+    } }],
+    ['x=0.001:1', { fix: {
+      changes: [{ flag: 'intermediate-places', text: '5' }, { flag: 'smallest-place', text: '-3' }],
+      sentence: '«Mengde tidelinger» under «Utfallsart ved mellomregning:» settes til 5 og ' +
+        '«Minsteart» under «Tilnærming ved deling:» settes til -3.',
+    } }],
+  ];
+  for (const [equation, offered] of cases) {
+    assert.deepStrictEqual(offers(equation), offered, equation);
+  }
+  // Solved with the options offered, the equation gives lines.
+  assert.match(solve('12·x=1', { 'intermediate-places': '4' }).text, /\nx=0\.083$/);
+});
+
+test('how exact a result is, and the options that compute more of its digits', async () => {
+  const { solve, offerMoreDigits } = await jelk;
+  const notComputed =
+    'Utfallet er tilnærmet: bare de 3 første sifrene er regnet ut. ' +
+    'Flere sifre: øk «Mengde arter» (og «Mengde tidelinger»).';
+  const cases = [
+    ['x+3=5', {}, { line: '', moreDigits: false }],
+    ['7·x=100', {}, { line: notComputed, moreDigits: true }],
+    ['7·x=100', { 'place-count': '5' }, { line: 'Utfallet er tilnærmet.', moreDigits: false }],
+  ];
+  for (const [equation, options, exactness] of cases) {
+    assert.deepStrictEqual(solve(equation, options).exactness, exactness, equation);
+  }
+  assert.deepStrictEqual(offerMoreDigits('7·x=100', {}), {
+    changes: [{ flag: 'place-count', text: '5' }],
+    sentence: '«Mengde arter» under «Tilnærming ved deling:» settes til 5.',
+  });
+  assert.match(solve('7·x=100', { 'place-count': '5' }).text, /\nx=14\.285$/);
+  assert.ok(offerMoreDigits('x+3=5', {}).refusal.length > 0);
+});
+
+test('reading: the line under the field as MathML and as one plain line', async () => {
+  const { reading } = await jelk;
+  const math = (row) => `<math xmlns="http://www.w3.org/1998/Math/MathML"><mrow>${row}</mrow></math>`;
+  const cases = [
+    ['x/4=3', math('<msup><mi>x</mi><mn>4</mn></msup><mo>=</mo><mn>3</mn>'), 'x^4 = 3'],
+    ['2x+3=11',
+      `Skolenotasjon: ${math('<mrow><mrow><mn>2</mn><mo>\u2062</mo><mi>x</mi></mrow><mo>+</mo>' +
+        '<mn>3</mn></mrow><mo>=</mo><mn>11</mn>')} → <code>(2·x)+3=11</code>`,
+      'Skolenotasjon: 2x + 3 = 11 → (2·x)+3=11'],
+    ['x+x=4', '', ''],
+    ['', '', ''],
+    ['x=1<2', '', ''],
+  ];
+  for (const [typed, mathMl, spoken] of cases) {
+    assert.deepStrictEqual(reading(typed), { mathMl, spoken }, typed);
   }
 });
 
