@@ -462,6 +462,7 @@ function Start() {
   });
   FillOptionsArea(optionTable);
   OpenLink(location.hash);
+  document.documentElement.classList.remove('opened-by-link');
   addEventListener('hashchange', () => OpenLink(location.hash));
   // The module (most of what the page loads) and the service worker,
   // which fetches every file for the cache, come once the page has painted:

@@ -257,4 +257,27 @@ test('the page on phones, tablets and desktops', (t) =>
         await page.close();
       });
     }
+
+    // A link fills the field, the line that reads it, the panel and the
+    // status line as the page loads: nothing on the screen moves for it.
+    await t.test('a link opened on a phone moves nothing as it fills', async () => {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 412, height: 823, isMobile: true, hasTouch: true });
+      await page.evaluateOnNewDocument(() => {
+        window.shifts = [];
+        new PerformanceObserver((list) => {
+          for (const shift of list.getEntries()) {
+            window.shifts.push(shift.sources.map((source) => source.node?.id ?? '?').join(' '));
+          }
+        }).observe({ type: 'layout-shift', buffered: true });
+      });
+      const { errors, firstSolve } = Drive(page);
+      await page.goto(`${address}#x=22:7&show-approximation=1`, { waitUntil: 'load' });
+      await firstSolve();
+      await page.waitForFunction(() => document.querySelector('#reading math') !== null);
+      assert.strictEqual(await page.$eval('#StatusLine', (line) => line.hidden), false);
+      assert.deepStrictEqual(await page.evaluate(() => window.shifts), []);
+      assert.deepStrictEqual(errors, []);
+      await page.close();
+    });
   }));
