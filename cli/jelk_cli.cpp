@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "options/option_table.h"
+#include "school/reading.h"
 #include "school/school_notation.h"
 #include "solve/solve_command.h"
 
@@ -128,10 +129,12 @@ Text TypedEquation(Text equation) {
 
 // Solves one equation: the panel's lines on out, or its message on err after
 // the given prefix. In school notation the equation is translated first, and
-// one that cannot be gets the reason why.
+// one that cannot be gets the reason why; where x was collected, the
+// "Samling:" block stands before the lines.
 int SolveAndPrint(const Text& equation, const CliArguments& read, const std::string& prefix,
                   std::ostream& out, std::ostream& err) {
   Text solved = TypedEquation(equation);
+  std::string head;
   if (read.schoolNotation) {
     SchoolTranslation translation = TranslateSchoolNotation(equation);
     if (!translation.Translated()) {
@@ -139,6 +142,7 @@ int SolveAndPrint(const Text& equation, const CliArguments& read, const std::str
       return kExitMessage;
     }
     solved = std::move(translation.jelkForm);
+    head = PanelLinesUtf8(translation.collectionBlock);
   }
   const SolveOutcome outcome = SolveEquation(solved, read.options);
   switch (outcome.kind) {
@@ -151,6 +155,7 @@ int SolveAndPrint(const Text& equation, const CliArguments& read, const std::str
     case SolveOutcome::Kind::kLines:
       break;
   }
+  out << head;
   for (const std::string_view block : outcome.panel.Views()) {
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
   }
