@@ -154,18 +154,23 @@ QString FromTable(TextView text) {
 QString FromText(const Text& text) { return QString::fromStdU16String(text); }
 
 // The whole solve, panel text included, so that the window's thread only
-// shows the outcome.
-PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
+// shows the outcome. head stands before the solve's lines.
+PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options,
+                           const std::string& head) {
   const SolveOutcome outcome = SolveEquation(equation, options);
   PanelOutcome shown;
   if (outcome.kind != SolveOutcome::Kind::kLines) {
     shown.message = FromText(outcome.message);
-    if (outcome.kind == SolveOutcome::Kind::kMessage)
-      shown.offer = FromText(OfferedRewrite(equation));
+    if (outcome.kind == SolveOutcome::Kind::kMessage) {
+      Offer offer = OfferFor(equation);
+      shown.offer = FromText(offer.jelkForm);
+      shown.offerHead = std::move(offer.panelHead);
+    }
     return shown;
   }
   // The panel's text without the line end after its last line.
   shown.hasLines = true;
+  shown.panelText = QString::fromStdString(head);
   for (const std::string_view block : outcome.panel.Views()) {
     shown.panelText += QString::fromUtf8(block);
   }
@@ -401,12 +406,15 @@ void TForm1::Solve() {
   if (solving_) return;
   solving_ = true;
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  const QString equation = equationField->text();
+  const std::string head = equation == carried_.jelkForm ? carried_.panelHead : std::string();
   solveWatcher_.setFuture(
-      QtConcurrent::run(SolveForPanel, equationField->text().toStdU16String(), ReadOptions()));
+      QtConcurrent::run(SolveForPanel, equation.toStdU16String(), ReadOptions(), head));
 }
 
 // A refused text with a school reading is offered in Jelk's notation: "Løs
-// den" puts that in the field and solves it once this solve has ended.
+// den" puts that in the field and solves it once this solve has ended, with
+// the block of its collection carried along.
 void TForm1::ShowOutcome() {
   QGuiApplication::restoreOverrideCursor();
   const PanelOutcome outcome = solveWatcher_.result();
@@ -420,6 +428,7 @@ void TForm1::ShowOutcome() {
   emit SolveShown();
   if (solveOffer) {
     equationField->setText(outcome.offer);
+    carried_ = {outcome.offer, outcome.offerHead};
     Solve();
   }
 }
@@ -449,6 +458,7 @@ bool TForm1::ShowRefusal(const QString& message, const QString& offer) {
 // The line as rich text, and as one plain line for a screen reader, which
 // would lose the superscripts of the rich text.
 void TForm1::ShowReading() {
+  if (equationField->text() != carried_.jelkForm) carried_ = {};
   const Reading reading = ReadTyped(equationField->text().toStdU16String());
   readingLine->setText(FromText(ReadingAsRichText(reading)));
   readingLine->setAccessibleDescription(reading.kind == Reading::Kind::kNone

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/help_window.h"
@@ -25,7 +26,10 @@ namespace jelk {
 struct PanelOutcome {
   bool hasLines = false;
   QString message;
-  QString offer;      // a refused text's school reading in Jelk's notation, or empty
+  QString offer;  // a refused text's school reading in Jelk's notation, or empty
+  // What the panel shows in front of the solve of the offer: the "Samling:"
+  // block where x was collected, in UTF-8; empty otherwise.
+  std::string offerHead;
   QString panelText;  // the shown lines joined by line breaks
 };
 
@@ -142,6 +146,15 @@ class TForm1 : public QWidget {
 
   QFutureWatcher<PanelOutcome> solveWatcher_;
   bool solving_ = false;
+
+  // The offer that "Løs den" put in the field, with the block that shows how
+  // x was collected into it: a solve of that text shows the block first. Any
+  // other text in the field lets it go.
+  struct CarriedOffer {
+    QString jelkForm;
+    std::string panelHead;
+  };
+  CarriedOffer carried_;
 
   // The top row's controls with the places the layout draws them at.
   struct RowPlace {

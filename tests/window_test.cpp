@@ -703,7 +703,10 @@ class WindowTest : public QObject {
     QTest::newRow("school notation") << "2x+3=11"
                                      << "Skolenotasjon: 2<i>x</i> + 3 = 11 → (2·x)+3=11"
                                      << "Skolenotasjon: 2x + 3 = 11 → (2·x)+3=11";
-    QTest::newRow("no reading") << "x+x=4"
+    QTest::newRow("x collected") << "2x+3=x+5"
+                                 << "Skolenotasjon: 2<i>x</i> + 3 = <i>x</i> + 5 → (2-1)·x=5-3"
+                                 << "Skolenotasjon: 2x + 3 = x + 5 → (2-1)·x=5-3";
+    QTest::newRow("no reading") << "x·x=4"
                                 << ""
                                 << "Jelk kan ikke lese jelket ennå.";
   }
@@ -756,6 +759,37 @@ class WindowTest : public QObject {
     QCOMPARE(form_->equationField->text(), QStringLiteral("(2·x)+3=11"));
     QCOMPARE(form_->panel->toPlainText() + u'\n',
              QString::fromUtf8(CliOutput({QStringLiteral("(2·x)+3=11")})));
+  }
+
+  // x on both sides: the box offers the collected form, and "Løs den" shows
+  // the "Samling:" block before the solve's lines, as jelk-cli does. The
+  // block goes with the offered text: solved again it shows, edited it goes.
+  void SolvingTheOfferShowsTheCollection() {
+    QStringList texts;
+    ModalWatcher watcher([&texts](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) return;
+      texts.append(box->text() + u'\n' + box->informativeText());
+      box->findChild<QPushButton*>(QStringLiteral("SolveOffer"))->click();
+    });
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    QVERIFY(Solve(QStringLiteral("2x+3=x+5")));
+    QVERIFY(shown.count() == 2 || shown.wait(kSolveWaitMs));
+    QCOMPARE(texts,
+             QStringList{QStringLiteral("Jelket skal ha én nufe som x.\nMente du (2-1)·x=5-3?")});
+    QCOMPARE(form_->equationField->text(), QStringLiteral("(2-1)·x=5-3"));
+    const QString collected = QString::fromUtf8(
+        CliOutput({QStringLiteral("--school-notation"), QStringLiteral("2x+3=x+5")}));
+    QVERIFY(collected.startsWith(QStringLiteral("Samling:\n2x + 3 = x + 5\n")));
+    QCOMPARE(form_->panel->toPlainText() + u'\n', collected);
+
+    QVERIFY(Solve());
+    QCOMPARE(form_->panel->toPlainText() + u'\n', collected);
+    QVERIFY(Solve(QStringLiteral("(2-1)·x=5-2")));
+    QCOMPARE(form_->panel->toPlainText().toUtf8() + '\n',
+             CliOutput({QStringLiteral("(2-1)·x=5-2")}));
+    QVERIFY(Solve(QStringLiteral("(2-1)·x=5-3")));
+    QVERIFY(form_->panel->toPlainText().startsWith(QStringLiteral("Jelk:")));
   }
 
   // OK, and Enter, leave the field and the panel as they were.
