@@ -93,7 +93,8 @@ Solves EQUATION for x and prints the lines of the worked solution, as the
 output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
 "*" may be typed for "·". With --school-notation, EQUATION is read as school
 notation (2x+3=11, x/4=3 for a division, x^2, 2,5) and its form in Jelk's
-notation solved. With - as EQUATION, or with no EQUATION when standard
+notation solved; x on both sides is collected into one x first, the steps
+shown under "Samling:". With - as EQUATION, or with no EQUATION when standard
 input is not a terminal, every line of standard input is solved in turn, each
 solution followed by an empty line; blank lines and lines starting with # are
 skipped. A refused line's number and message go to standard error, and the
@@ -106,7 +107,8 @@ each beside its name in the options area of Jelk's window, its default last:
     if (!option.flag.empty()) usage += OptionHelp(option);
   }
   return usage + R"(  --school-notation             read each equation as school notation and solve
-                                its form in Jelk's notation: 2x+3=11 as (2·x)+3=11
+                                its form in Jelk's notation: 2x+3=11 as (2·x)+3=11,
+                                2x+3=x+5 with x collected as (2-1)·x=5-3
   --help                        print this help
   --version                     print the version
   --                            end of the options: the next argument is the equation
