@@ -50,7 +50,27 @@ void SolveSumOfOnes(benchmark::State& state) {
   RunSolve(state, equation, Quiet());
 }
 
+// Quotients, whose error the solve works out from the exact remainder: a
+// typical one, one of a 40-digit dividend to 2000 places, and a chain whose
+// inexact values carry their errors through products and sums.
+void SolveSevenXIs100(benchmark::State& state) { RunSolve(state, u"7·x=100", Quiet()); }
+
+void SolveLongQuotient(benchmark::State& state) {
+  SolveOptions options = Quiet();
+  options.placeCount = Text(u"2000");
+  options.intermediatePlaces = Text(u"2000");
+  options.largestPlace = Text(u"40");
+  RunSolve(state, u"7·x=1234567890123456789012345678901234567890", options);
+}
+
+void SolveChainOfQuotients(benchmark::State& state) {
+  RunSolve(state, u"(((x:7)·3)+(1:3))·11=100:9", Quiet());
+}
+
 BENCHMARK(SolveXPlusThree);
+BENCHMARK(SolveSevenXIs100);
+BENCHMARK(SolveLongQuotient);
+BENCHMARK(SolveChainOfQuotients);
 BENCHMARK(SolveEverythingShown);
 BENCHMARK(SolveSumOfOnes)->Arg(100)->Arg(400)->Arg(1600);
 

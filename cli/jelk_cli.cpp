@@ -52,13 +52,16 @@ CliArguments ReadCliArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
-    if (name == "school-notation") {
-      if (equals != std::string::npos) return UsageError("--" + name + " takes no value");
-      read.schoolNotation = true;
+    const bool isSwitch = name == "school-notation" || name == "show-exactness" || name == "help" ||
+                          name == "version";
+    if (isSwitch && equals != std::string::npos) {
+      return UsageError("--" + name + " takes no value");
+    }
+    if (name == "school-notation" || name == "show-exactness") {
+      (name == "school-notation" ? read.schoolNotation : read.showExactness) = true;
       continue;
     }
     if (name == "help" || name == "version") {
-      if (equals != std::string::npos) return UsageError("--" + name + " takes no value");
       read.kind = name == "help" ? CliArguments::Kind::kHelp : CliArguments::Kind::kVersion;
       return read;
     }
@@ -109,6 +112,9 @@ each beside its name in the options area of Jelk's window, its default last:
   return usage + R"(  --school-notation             read each equation as school notation and solve
                                 its form in Jelk's notation: 2x+3=11 as (2·x)+3=11,
                                 2x+3=x+5 with x collected as (2-1)·x=5-3
+  --show-exactness              after each solution, one line on standard error:
+                                exact, approximate (every digit shown was
+                                computed) or approximate: N digits computed
   --help                        print this help
   --version                     print the version
   --                            end of the options: the next argument is the equation
@@ -120,6 +126,19 @@ error); 64 the command line is wrong; 74 standard output could not be written.
 }
 
 std::string CliVersion() { return "jelk-cli (Jelk) " JELK_VERSION; }
+
+std::string ExactnessWords(const Exactness& exactness) {
+  switch (exactness.kind) {
+    case Exactness::Kind::kExact:
+      return "exact";
+    case Exactness::Kind::kApproximate:
+      return "approximate";
+    case Exactness::Kind::kDigitsNotComputed:
+      break;
+  }
+  const long long n = exactness.computedDigits;
+  return "approximate: " + std::to_string(n) + (n == 1 ? " digit" : " digits") + " computed";
+}
 
 namespace {
 
@@ -160,6 +179,11 @@ int SolveAndPrint(const Text& equation, const CliArguments& read, const std::str
   out << head;
   for (const std::string_view block : outcome.panel.Views()) {
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
+  if (read.showExactness) {
+    // After the output also where both streams go to one terminal.
+    out.flush();
+    err << prefix << ExactnessWords(outcome.exactness) << '\n';
   }
   return kExitLines;
 }

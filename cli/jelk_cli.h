@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "options/solve_options.h"
+#include "solve/exactness.h"
 #include "text/text.h"
 
 namespace jelk {
@@ -32,6 +33,9 @@ struct CliArguments {
   bool schoolNotation = false;
   Text equation;
   std::string error;  // what is wrong (kUsageError)
+  // --show-exactness: after each solution, a line on standard error says how
+  // exact its result is.
+  bool showExactness = false;
 };
 
 // Reads the arguments after the program's name: options "--name VALUE" or
@@ -40,6 +44,10 @@ struct CliArguments {
 CliArguments ReadCliArguments(const std::vector<std::string>& arguments);
 
 std::string CliUsage();
+
+// The line of --show-exactness: "exact", "approximate" or "approximate: N
+// digits computed".
+std::string ExactnessWords(const Exactness& exactness);
 
 // The first line of --version: the program, the system and its version.
 std::string CliVersion();

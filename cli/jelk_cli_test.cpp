@@ -96,6 +96,7 @@ TEST(RunCli, UsageErrorsSayWhatIsWrongAndShowTheUsage) {
       {{"--help=1"}, "jelk-cli: --help takes no value\n"},
       {{"--version=1"}, "jelk-cli: --version takes no value\n"},
       {{"--school-notation=1", "x=5"}, "jelk-cli: --school-notation takes no value\n"},
+      {{"--show-exactness=1", "x=5"}, "jelk-cli: --show-exactness takes no value\n"},
       {{"--show-place-calculation", "2", "x=5"},
        "jelk-cli: option --show-place-calculation takes 0 or 1, not '2'\n"},
       {{"--round-final= 1", "x=5"}, "jelk-cli: option --round-final takes 0 or 1, not ' 1'\n"},
@@ -108,6 +109,32 @@ TEST(RunCli, UsageErrorsSayWhatIsWrongAndShowTheUsage) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, error + "\n" + CliUsage());
   }
+}
+
+TEST(RunCli, ShowExactnessSaysHowExactEachResultIs) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"x+3=5", "exact\n"},
+      {"7*x=100", "approximate: 3 digits computed\n"},
+      {"x/2=2", "approximate\n"},
+  };
+  for (const auto& [equation, line] : cases) {
+    const CliRun with = RunWith({"--show-exactness", equation});
+    const CliRun without = RunWith({equation});
+    EXPECT_EQ(with.code, kExitLines);
+    EXPECT_EQ(with.err, line);
+    // The output is the same, and without the switch nothing else is said.
+    EXPECT_EQ(with.out, without.out);
+    EXPECT_EQ(without.err, "");
+  }
+  // A refusal says only its message; each line of a batch says its number.
+  EXPECT_EQ(RunWith({"--show-exactness", "x=y"}).err, "Jelket skal minst ha ett innfallig kest.\n");
+  EXPECT_EQ(RunWith({"--show-exactness", "-"}, "x=12:5\nx=y\n12*x=1\n").err,
+            "1: exact\n2: Jelket skal minst ha ett innfallig kest.\n3: Det må minst være like "
+            "mange tidelinger i utfallsarten ved mellomregning som i mengde arter ved "
+            "tilnærmingen. Det er trang for én art i tillegg når avrunding er valgt for "
+            "tilnærmingen.\n");
+  EXPECT_EQ(ExactnessWords(Exactness{Exactness::Kind::kDigitsNotComputed, 1, false}),
+            "approximate: 1 digit computed");
 }
 
 TEST(RunCli, HelpGoesToStandardOutput) {

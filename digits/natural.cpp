@@ -149,6 +149,10 @@ Natural Shifted(Natural n, std::size_t places) {
   return n;
 }
 
+Natural AtFraction(const DecimalMagnitude& m, std::size_t fraction) {
+  return Shifted(m.digits, fraction - m.fraction);
+}
+
 int Compare(const Natural& a, const Natural& b) {
   if (a.size() != b.size()) return a.size() > b.size() ? 1 : -1;
   for (std::size_t k = a.size(); k-- > 0;) {

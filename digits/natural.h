@@ -42,6 +42,9 @@ void KeepPlaces(DecimalMagnitude& m, std::size_t places);
 
 // n · 10^places.
 Natural Shifted(Natural n, std::size_t places);
+// m's digits as a whole number of units of 10^-fraction, for fraction not
+// below m's own.
+Natural AtFraction(const DecimalMagnitude& m, std::size_t fraction);
 // 1 when a > b, 0 when equal, -1 when a < b.
 int Compare(const Natural& a, const Natural& b);
 Natural Sum(const Natural& a, const Natural& b);

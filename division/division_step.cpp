@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "digits/digit_string.h"
+#include "digits/natural.h"
 #include "division/division_classes.h"
 #include "division/expression_evaluation.h"
 #include "division/trial_arithmetic.h"
@@ -322,6 +323,43 @@ Text FormQuotient(const Text& n, long long k, long long count, bool rounding, lo
   return FillFraction(RoundLastDigit(cut), places - 1);
 }
 
+// How far the quotient q lies from a / b, and whether a / b lies at or above
+// it: |q · b − a| / b, worked out on the
+// digits. A remainder below b · 10^lowest leaves q within one unit of the
+// lowest place computed, as a quotient cut there is; the bound says so
+// exactly, not merely close to it.
+ErrorBound ApproximationError(const Text& a, const Text& b, const Text& q, long long lowest,
+                              bool& truncated) {
+  DecimalMagnitude am;
+  DecimalMagnitude bm;
+  DecimalMagnitude qm;
+  if (!ReadDecimalMagnitude(a, am) || !ReadDecimalMagnitude(b, bm) ||
+      !ReadDecimalDigits(TextView(q).substr(1), qm) || bm.digits.empty()) {
+    return ErrorBound::Unbounded();
+  }
+  const std::size_t productFraction = qm.fraction + bm.fraction;
+  const std::size_t fraction = std::max(productFraction, am.fraction);
+  const Natural product = Shifted(Product(qm.digits, bm.digits), fraction - productFraction);
+  const Natural dividend = AtFraction(am, fraction);
+  const int side = Compare(product, dividend);
+  truncated = side <= 0;
+  if (side == 0) return ErrorBound();
+  const Natural remainder =
+      side > 0 ? Difference(product, dividend) : Difference(dividend, product);
+  ErrorBound error = AboveUnits(remainder, fraction).Over(ErrorBound::Below(TextView(b)));
+  // b · 10^lowest in units of 10^-fraction, both brought to a common fraction.
+  const long long bShift =
+      static_cast<long long>(fraction) - static_cast<long long>(bm.fraction) + lowest;
+  const std::size_t raise = bShift < 0 ? static_cast<std::size_t>(-bShift) : 0;
+  const Natural unit =
+      Shifted(bm.digits, static_cast<std::size_t>(bShift + static_cast<long long>(raise)));
+  if (Compare(Shifted(remainder, raise), unit) <= 0) {
+    const ErrorBound oneUnit = ErrorBound::Units(1, lowest);
+    if (!error.AtMost(oneUnit)) error = oneUnit;
+  }
+  return error;
+}
+
 }  // namespace
 
 QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, const Text& operation,
@@ -333,7 +371,7 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
   if (outcome.value != u"Tilnærming") return outcome;
 
   const auto refuse = [&outcome](QuotientOutcome::Kind kind, Refusal refusal) {
-    outcome = QuotientOutcome{kind, Text(), {}, 0, refusal};
+    outcome = QuotientOutcome{kind, Text(), {}, 0, refusal, ErrorBound(), true};
     return outcome;
   };
   PlaceOptions o;
@@ -370,6 +408,8 @@ QuotientOutcome DivideMagnitudes(const Text& dividend, const Text& divisor, cons
   }
   const Text n = FindDigits(d, k, lowest);
   outcome.value = FormQuotient(n, k, o.count, rounding, o.intermediate);
+  outcome.error =
+      ApproximationError(dividend, divisor, outcome.value, k - o.count + 1, outcome.truncated);
   outcome.trail = std::move(d.trail());
   outcome.count = d.count();
   return outcome;

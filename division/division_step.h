@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "digits/error_bound.h"
 #include "messages/refusal.h"
 #include "options/solve_settings.h"
 #include "text/line_sink.h"
@@ -24,6 +25,11 @@ struct QuotientOutcome {
   std::vector<Text> trail;
   long long count = 0;
   Refusal refusal{};
+  // How far the value lies from the true quotient of the two magnitudes given
+  // (kValue): zero when it is that quotient; and whether the true quotient
+  // lies at or above it, as for a quotient cut.
+  ErrorBound error;
+  bool truncated = true;
 };
 
 // The quotient of two magnitudes signed "+" with the result sign given. The

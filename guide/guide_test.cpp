@@ -14,6 +14,8 @@
 
 #include "cli/jelk_cli.h"
 #include "messages/refusal.h"
+#include "offers/option_offers.h"
+#include "solve/solve_command.h"
 #include "text/text.h"
 
 namespace {
@@ -21,7 +23,9 @@ namespace {
 // An example as the guide marks it: <code class="example" data-...>equation</code>.
 struct Example {
   std::string equation;
-  std::map<std::string, std::string> data;  // data-gives, data-shows, data-options
+  // data-gives, data-shows, data-options; data-exactness (the line under the
+  // field), data-more-digits and data-fix (the options the two buttons set)
+  std::map<std::string, std::string> data;
 };
 
 std::string ReadGuide() {
@@ -108,11 +112,16 @@ struct CliRun {
   std::string message;             // standard error, without its line break
 };
 
-CliRun Solve(const Example& example) {
+std::vector<std::string> Arguments(const Example& example) {
   std::vector<std::string> arguments = Words(
       example.data.count("data-options") != 0 ? example.data.at("data-options") : std::string());
   arguments.push_back("--");
   arguments.push_back(example.equation);
+  return arguments;
+}
+
+CliRun Solve(const Example& example) {
+  const std::vector<std::string> arguments = Arguments(example);
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
@@ -198,6 +207,41 @@ TEST(Guide, EveryPanelExampleIsHowThePanelBegins) {
     ++found;
   }
   EXPECT_GT(found, 0);
+}
+
+// The changes of an offer as jelk-cli's options.
+std::string AsOptions(const std::vector<jelk::OptionChange>& changes) {
+  std::string options;
+  for (const jelk::OptionChange& change : changes) {
+    if (!options.empty()) options += " ";
+    options += "--" + std::string(change.option->flag) + " " + jelk::ToUtf8(change.text);
+  }
+  return options;
+}
+
+TEST(Guide, EveryExactnessLineAndOfferIsWhatTheWindowShows) {
+  int stated = 0;
+  for (const Example& example : ExamplesOf(ReadGuide())) {
+    const jelk::CliArguments read = jelk::ReadCliArguments(Arguments(example));
+    SCOPED_TRACE(example.equation);
+    if (example.data.count("data-exactness") != 0) {
+      ++stated;
+      const jelk::SolveOutcome outcome = jelk::SolveEquation(read.equation, read.options);
+      EXPECT_EQ(jelk::ToUtf8(jelk::ExactnessLine(outcome.exactness)),
+                example.data.at("data-exactness"));
+    }
+    if (example.data.count("data-more-digits") != 0) {
+      ++stated;
+      EXPECT_EQ(AsOptions(jelk::OfferMoreDigits(read.equation, read.options).changes),
+                example.data.at("data-more-digits"));
+    }
+    if (example.data.count("data-fix") != 0) {
+      ++stated;
+      EXPECT_EQ(AsOptions(jelk::OfferRefusalFix(read.equation, read.options).changes),
+                example.data.at("data-fix"));
+    }
+  }
+  EXPECT_GT(stated, 8);
 }
 
 TEST(Guide, EveryMessageHasAnEntry) {

@@ -8,6 +8,7 @@
 
 #include "messages/refusal.h"
 #include "options/solve_options.h"
+#include "solve/exactness.h"
 #include "text/text.h"
 #include "text/utf8_blocks.h"
 
@@ -32,6 +33,11 @@ struct SolveOutcome {
   // after the head (the equation and its result) go to the sink instead, and
   // this holds the head alone: the panel shows it, then what the sink took.
   Utf8Blocks panel;
+  // How exact the result is (kLines): the least exact of the values and
+  // excluded values it states, the one the calculation computed among them;
+  // a set of no number or of every number is exact, unless an approximate
+  // value decided it.
+  Exactness exactness;
 
   // The panel's text in one piece, and its lines one by one.
   std::string PanelText() const;

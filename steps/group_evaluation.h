@@ -5,6 +5,9 @@
 // written, what runs a step, how a result is formed) is a GroupWork.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
 #include "text/text.h"
@@ -21,6 +24,9 @@ struct GroupOperation {
   char16_t written = u'+';
   NormalisedOperation normalised;
   bool last = false;
+  // The tags of the operands (ResultTag), 0 for a number as written.
+  std::size_t firstTag = 0;
+  std::size_t secondTag = 0;
 
   char16_t Operation() const {
     return normalised.operation.empty() ? u'\0' : normalised.operation[0];
@@ -46,6 +52,10 @@ class GroupWork {
   virtual bool Form(const Text& value, bool last, Text& formed) = 0;
   // The line that shows a formed value.
   virtual Text ValueLine(const Text& formed) const = 0;
+  // A tag for the value just formed, 0 for none. A tagged value keeps its tag
+  // wherever it goes in the side, and the operation that takes it as an
+  // operand gets the tag: the calculation follows how exact each value is.
+  virtual std::size_t ResultTag() { return 0; }
 };
 
 enum class GroupEnd {
@@ -54,8 +64,14 @@ enum class GroupEnd {
   kEnded,       // the work ended it (Run or Form gave false)
 };
 
-// Evaluates side group by group until it is a single number group.
-GroupEnd EvaluateGroups(Text& side, GroupWork& work);
+// Evaluates side group by group until it is a single number group. A side
+// may hold values tagged before (ResultTag): numberTags then has a tag for
+// each of its number groups from the left, 0 for a number as written.
+GroupEnd EvaluateGroups(Text& side, GroupWork& work,
+                        const std::vector<std::size_t>& numberTags = {});
+
+// The number groups of a side, such as +(12.5): how many there are.
+std::size_t CountNumberGroups(TextView side);
 
 // The step of "+", "-" or "·" on the normalised operands, with their rows;
 // its lines go to sink when one is given.
