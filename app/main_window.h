@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/help_window.h"
+#include "offers/option_offers.h"
 #include "solve/solve_command.h"
 
 namespace jelk {
@@ -27,6 +28,19 @@ struct PanelOutcome {
   QString message;
   QString offer;      // a refused text's school reading in Jelk's notation, or empty
   QString panelText;  // the shown lines joined by line breaks
+  Exactness exactness;
+  // After lines whose result shows digits that were not computed, the
+  // options that compute them; after a stop of the approximation, the
+  // options that solve the equation. Neither: no changes and kNone.
+  OptionOffer optionOffer;
+};
+
+// What the "Feilmelding" box offers under its message, with a button of its
+// own beside "OK".
+struct BoxOffer {
+  QString text;         // under the message; empty for none
+  QString button;       // the button's caption; empty for none
+  QString description;  // what the button does, for a screen reader
 };
 
 class TForm1 : public QWidget {
@@ -69,6 +83,12 @@ class TForm1 : public QWidget {
   QPushButton* aboutButton;   // "Om"
   // How Jelk reads the field's text, under the row of buttons ("Reading").
   QLabel* readingLine;
+  // After a solve with an approximate result, how exact it is, in the
+  // reading line's place until the field's text changes ("Exactness"), and
+  // beside it "Regn ut flere sifre" while options can compute the digits
+  // that were not ("MoreDigits").
+  QLabel* exactnessLine;
+  QPushButton* moreDigitsButton;
   QPlainTextEdit* panel;
   QWidget* optionsArea;
 
@@ -88,6 +108,8 @@ class TForm1 : public QWidget {
   void ShowHelp();
   // Writes on the reading line how Jelk reads the field's text.
   void ShowReading();
+  // Sets the options that compute every digit the result shows, and solves.
+  void ComputeMoreDigits();
 
  signals:
   // Emitted when a solve's outcome has been shown (after its message box).
@@ -115,7 +137,9 @@ class TForm1 : public QWidget {
   void EndProgram();
   void ShowOutcome();
   void ShowMessage(const QString& message);
-  bool ShowRefusal(const QString& message, const QString& offer);
+  bool ShowRefusal(const QString& message, const BoxOffer& offer);
+  void ShowExactness(const Exactness& exactness, const OptionOffer& offer);
+  void SetOptions(const std::vector<OptionChange>& changes);
   void ShowPanelMenu(const QPoint& position);
   void ZoomTo(int points);
   bool ZoomByWheel(const QWheelEvent* event);
@@ -124,6 +148,8 @@ class TForm1 : public QWidget {
   int OptionsRoom() const;
   int FieldHeight() const;
   int ReadingHeight() const;
+  int UnderFieldHeight(int width) const;
+  int ExactnessWidth(int width) const;
   void LayOut();
   void UpdateMinimumSize();
   QSize FreeRoom() const;
@@ -139,6 +165,9 @@ class TForm1 : public QWidget {
     QLineEdit* field = nullptr;
   };
   std::vector<OptionControl> optionControls_;
+
+  // The options "Regn ut flere sifre" sets; empty while it is hidden.
+  std::vector<OptionChange> moreDigits_;
 
   QFutureWatcher<PanelOutcome> solveWatcher_;
   bool solving_ = false;

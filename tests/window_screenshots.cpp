@@ -3,8 +3,10 @@
 // solve of x+3=5, that solve with the text zoomed to 24 points, a message box
 // (with the window titles the X server holds, in titles.txt), the About
 // window, the reading line for a power and for school notation, the box that
-// offers the school reading, the reading line zoomed, the panel's context
-// menu and the save dialog. With a screen's name as the second
+// offers the school reading, the reading line zoomed, the exactness line of
+// 7·x=100 with its button, zoomed and after the button, the box that offers
+// the options that solve 12·x=1, the panel's context menu and the save
+// dialog. With a screen's name as the second
 // argument: the window as it opens there, with the options hidden and shown. Run under a real
 // display (tests/window-screenshots.sh uses Xvfb).
 #include <QApplication>
@@ -83,6 +85,21 @@ int SaveAll(jelk::TForm1& window, const QString& folder) {
   while (window.ZoomPoints() < 24) window.zoomIn();
   Save(folder, QStringLiteral("12-reading-zoomed.png"));
   window.resetZoom();
+
+  // The exactness line with "Regn ut flere sifre", at the window's text size
+  // and at 24 points; after the button; the box that offers the options.
+  if (!Solve(window, QStringLiteral("7·x=100"))) return 1;
+  Save(folder, QStringLiteral("13-exactness.png"));
+  while (window.ZoomPoints() < 24) window.zoomIn();
+  Save(folder, QStringLiteral("14-exactness-zoomed.png"));
+  window.resetZoom();
+  QSignalSpy shown(&window, &jelk::TForm1::SolveShown);
+  window.moreDigitsButton->click();
+  if (!shown.wait(10000)) return 1;
+  Save(folder, QStringLiteral("15-more-digits.png"));
+  window.findChild<QLineEdit*>(QStringLiteral("Edit20"))->setText(QStringLiteral("3"));
+  SaveModal(folder, QStringLiteral("16-options-offer.png"));
+  if (!Solve(window, QStringLiteral("12·x=1"))) return 1;
 
   window.aboutButton->click();
   Save(folder, QStringLiteral("5-about.png"));
