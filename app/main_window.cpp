@@ -183,6 +183,13 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
   return shown;
 }
 
+// Why no options are offered, where the user can do nothing about it: the
+// other reasons follow from what is on screen already.
+bool SaysWhyNone(OfferRefusal refusal) {
+  return refusal == OfferRefusal::kPowerDigits || refusal == OfferRefusal::kOutsideRanges ||
+         refusal == OfferRefusal::kTooLong;
+}
+
 // A refused text with a school reading is offered in Jelk's notation; an
 // equation that the approximation's options stop, with the options that
 // solve it, or why none do.
@@ -198,8 +205,7 @@ BoxOffer OfferInBox(const PanelOutcome& outcome) {
             QStringLiteral("Løs med disse valgene"),
             QStringLiteral("Setter valgene og løser jelket: %1").arg(changes)};
   }
-  if (options.refusal != OfferRefusal::kNone &&
-      options.refusal != OfferRefusal::kNotApproximationRefusal) {
+  if (SaysWhyNone(options.refusal)) {
     return {FromTable(OfferRefusalText(options.refusal)), QString(), QString()};
   }
   return {};
@@ -504,7 +510,7 @@ bool TForm1::ShowRefusal(const QString& message, const BoxOffer& offer) {
 void TForm1::ShowExactness(const Exactness& exactness, const OptionOffer& offer) {
   const bool digitsMissing = exactness.kind == Exactness::Kind::kDigitsNotComputed;
   QString line = FromText(ExactnessLine(exactness));
-  if (digitsMissing && !offer.Offers() && !exactness.limitedByPowers) {
+  if (digitsMissing && SaysWhyNone(offer.refusal) && !exactness.limitedByPowers) {
     line += u' ' + FromTable(OfferRefusalText(offer.refusal));
   }
   moreDigits_ = digitsMissing ? offer.changes : std::vector<OptionChange>();
