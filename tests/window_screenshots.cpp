@@ -5,9 +5,11 @@
 // window, the reading line for a power and for school notation, the box that
 // offers the school reading, the reading line zoomed, x collected (the
 // reading line, the offer, the panel with its "Samling:" block, and one
-// where x drops out), the panel's context menu and the save dialog. With a screen's name as the
-// second argument: the window as it opens there, with the options hidden and shown. Run under a
-// real display (tests/window-screenshots.sh uses Xvfb).
+// where x drops out), the exactness line of 7·x=100 with its button, zoomed
+// and after the button, the box that offers the options that solve 12·x=1,
+// the panel's context menu and the save dialog. With a screen's name as the
+// second argument: the window as it opens there, with the options hidden and
+// shown. Run under a real display (tests/window-screenshots.sh uses Xvfb).
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -116,6 +118,21 @@ int SaveAll(jelk::TForm1& window, const QString& folder) {
   window.resetZoom();
 
   if (SaveCollection(window, folder) != 0) return 1;
+
+  // The exactness line with "Regn ut flere sifre", at the window's text size
+  // and at 24 points; after the button; the box that offers the options.
+  if (!Solve(window, QStringLiteral("7·x=100"))) return 1;
+  Save(folder, QStringLiteral("18-exactness.png"));
+  while (window.ZoomPoints() < 24) window.zoomIn();
+  Save(folder, QStringLiteral("19-exactness-zoomed.png"));
+  window.resetZoom();
+  QSignalSpy shown(&window, &jelk::TForm1::SolveShown);
+  window.moreDigitsButton->click();
+  if (!shown.wait(10000)) return 1;
+  Save(folder, QStringLiteral("20-more-digits.png"));
+  window.findChild<QLineEdit*>(QStringLiteral("Edit20"))->setText(QStringLiteral("3"));
+  SaveModal(folder, QStringLiteral("21-options-offer.png"));
+  if (!Solve(window, QStringLiteral("12·x=1"))) return 1;
 
   window.aboutButton->click();
   Save(folder, QStringLiteral("5-about.png"));
