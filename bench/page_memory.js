@@ -28,7 +28,6 @@ async function StartWorker() {
       worker.onmessage = () => resolve();
       worker.postMessage(message);
     });
-  worker.postMessage({ fetchModule: true });
   await answered({ equation: '', options: {} });
   window.solveUnread = (equation) => answered({ equation, options: {} });
 }

@@ -41,7 +41,6 @@ async function StartWorker() {
       worker.onmessage = (event) => resolve(event.data);
       worker.postMessage(message);
     });
-  worker.postMessage({ fetchModule: true });
   await ask({ equation: '', options: {} });
   window.solveOnce = async (equation) => {
     const start = performance.now();
