@@ -17,7 +17,7 @@ runs="${1:-5}"
 {
   jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" "${JELK_WEB_PACKAGES[@]}" \
     "${JELK_WEB_TEST_PACKAGES[@]}" bc hyperfine python3 time
-  command -v npm > /dev/null || jelk_install_packages npm
+  jelk_install_npm
   jelk_build default
   jelk_build web jelk_site jelk-cli browser_test_modules
 } >&2

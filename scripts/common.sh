@@ -15,13 +15,14 @@ JELK_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmar
 JELK_TEST_PACKAGES=(build-essential debhelper git lintian file desktop-file-utils appstream
   man-db)
 
-# The page (web/): emscripten and Google Test's sources build it, Node runs its
-# module and python3 serves it; its tests also need Chromium and npm (which
-# comes with a Node.js from outside Debian, and is Debian's npm otherwise);
-# pdftotext reads back what the page prints.
+# The page (web/): emscripten builds it, with Node and terser, and python3
+# serves it (./run.sh --web needs no more). Its tests also need Google Test's sources,
+# Chromium and npm (which comes with a Node.js from outside Debian, and is
+# Debian's npm otherwise: jelk_install_npm); pdftotext reads back what the
+# page prints.
 JELK_WEB_BUILD_DIR=build-web
-JELK_WEB_PACKAGES=(cmake ninja-build emscripten googletest nodejs python3)
-JELK_WEB_TEST_PACKAGES=(chromium poppler-utils)
+JELK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs terser python3)
+JELK_WEB_TEST_PACKAGES=(googletest chromium poppler-utils)
 
 # Installs with apt-get every package of the list that is not installed yet.
 jelk_install_packages() {
@@ -40,13 +41,23 @@ jelk_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y -qq "${missing[@]}"
 }
 
+# npm, unless the Node.js installed brought its own.
+jelk_install_npm() {
+  command -v npm >/dev/null || jelk_install_packages npm
+}
+
 # Configures the build folder of a preset of CMakePresets.json and builds it,
-# or only the targets given. The folder is configured by its preset each time,
-# so it keeps no setting that the command did not ask for.
+# or only the targets given: jelk_build PRESET [-DNAME=VALUE...] [TARGET...].
+# The folder is configured by its preset each time, with the settings given
+# over the preset's, so it keeps no setting that the command did not ask for.
 jelk_build() {
-  local preset=$1
+  local preset=$1 settings=()
   shift
-  cmake --preset "$preset" >/dev/null
+  while [ $# -gt 0 ] && [[ $1 == -D* ]]; do
+    settings+=("$1")
+    shift
+  done
+  cmake --preset "$preset" "${settings[@]}" >/dev/null
   if [ $# -gt 0 ]; then
     cmake --build --preset "$preset" --target "$@"
   else

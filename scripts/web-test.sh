@@ -10,7 +10,7 @@ source ./scripts/common.sh
 
 jelk_install_packages "${JELK_BUILD_PACKAGES[@]}" "${JELK_WEB_PACKAGES[@]}" \
   "${JELK_WEB_TEST_PACKAGES[@]}"
-command -v npm > /dev/null || jelk_install_packages npm
+jelk_install_npm
 # Of the native build the comparisons need only jelk-cli and the golden runner.
 jelk_build default jelk-cli jelk_end_to_end_tests
 CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset web

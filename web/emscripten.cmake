@@ -12,7 +12,11 @@ set(JELK_BUILD_FUZZ OFF CACHE BOOL "Build the fuzz targets (clang only)" FORCE)
 # on a busy machine its later ones too; compiled at -O2 the .wasm is 10%
 # larger. -Os halves the .wasm but solves about four times slower. -O2 and
 # -O3 save 3 to 4% of a later solve's instructions, for a .wasm 10 and 20%
-# larger; emmalloc changed nothing beyond the noise.
+# larger; emmalloc changed nothing beyond the noise. Measured again with the
+# module at 418 KB (145 KB compressed), in instructions under Node for the
+# 8-digit worked product: linked at -O2 it is 379 KB (139), a later solve 3%
+# cheaper but the first 10% dearer; at -Oz 365 KB (135), a later solve 2% and
+# the first 12% dearer. The page's first solve counts most, so no wasm-opt.
 set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
 
 # 128-bit SIMD and the bulk memory instructions, which Chromium 91, Firefox 89
@@ -42,17 +46,21 @@ add_compile_definitions(_LIBCPP_DISABLE_EXTERN_TEMPLATE)
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
-# Node runs the tests. emcmake's own emulator passes Node a flag that Node 20
+# Node runs the tests, and the build reads the options table out of the
+# module with it. emcmake's own emulator passes Node a flag that Node 20
 # rejects, and Node's fetch cannot read the .wasm beside the script.
 find_program(JELK_NODE node REQUIRED)
 set(JELK_NODE_RUN ${JELK_NODE} --no-experimental-fetch)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${JELK_NODE_RUN})
 
-# Google Test from Debian's source package, compiled here for WebAssembly.
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(JELK_GTEST_SOURCE /usr/src/googletest CACHE PATH "Google Test's sources")
-add_subdirectory(${JELK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Google Test from Debian's source package, compiled here for WebAssembly:
+# only for the tests (./run.sh --web builds the page without them).
+if(BUILD_TESTING)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(JELK_GTEST_SOURCE /usr/src/googletest CACHE PATH "Google Test's sources")
+  add_subdirectory(${JELK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
 
 # A program run under Node ends with its exit code, its output flushed, and
 # reads and writes the machine's files.

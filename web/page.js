@@ -1,71 +1,44 @@
 // The window TForm1 in the page: the handlers have the window's names, and the
 // solve runs in a Web Worker (solve_worker.js), so the page never freezes.
 // The address carries the equation and options of what the panel shows
-// (link.js); the panel has a context menu (panel_menu.js).
+// (link.js); the panel has a context menu (panel_menu.js). The options area
+// is filled from the options table that the build wrote (option_table.js),
+// so nothing the page shows waits for the module.
 import { FormLink, ReadLink } from './link.js';
+import { optionTable } from './option_table.js';
 import { SetUpPanelMenu } from './panel_menu.js';
 
 const control = (name) => document.getElementById(name);
 
-// The worker that holds the module: the one index.html started as the page
-// began to load. A worker whose module failed is replaced.
+// The worker that holds the module, which it fetches and compiles itself, so
+// that the page's thread does no work for it: the one index.html started as
+// a page opened by a link began to load, or one started once the page has
+// painted (or by a solve asked for before that). A worker whose module failed
+// is replaced.
 let solver = null;
-// The module's code as index.html began to compile it, or compiled from its
-// bytes where that failed (a server that does not send it as
-// application/wasm); each worker is given it.
-let moduleCode = Promise.resolve(globalThis.startedCode).then((code) => code ?? CompileModule());
 // The equation and options of the solve under way, and of the panel's lines.
 let request = null;
 let shown = null;
 
-// The options table's rows that jelk-cli names, once the worker has sent it;
-// until then a link waits in pendingLink.
+// The options table's rows that jelk-cli names.
 let optionRows = null;
-let pendingLink = '';
+
+function Solver() {
+  if (!solver) StartSolver(globalThis.startedSolver ?? new Worker('solve_worker.js'));
+  return solver;
+}
 
 function StartSolver(worker = new Worker('solve_worker.js')) {
   solver = worker;
-  solver.onmessage = (event) => {
-    if (event.data.table) {
-      FillOptionsArea(event.data.table);
-    } else {
-      ShowOutcome(event.data);
-    }
-  };
+  solver.onmessage = (event) => ShowOutcome(event.data);
   solver.onerror = (event) => {
     event.preventDefault();
     ShowOutcome({ kind: 'message', message: `Jelk kunne ikke regne: ${event.message}`, broken: true });
   };
-  SendCode(solver);
-  // Asked for, not sent unasked: a worker started early could otherwise send
-  // it before anyone listens.
-  solver.postMessage({ table: true });
 }
 
-function CompileModule() {
-  return fetch('jelk_module.wasm')
-    .then((response) => response.arrayBuffer())
-    .then((bytes) => WebAssembly.compile(bytes));
-}
-
-// Gives the worker the module's code, or why there is none; the next worker
-// then tries anew.
-function SendCode(worker) {
-  moduleCode ??= CompileModule();
-  moduleCode.then(
-    (code) => worker.postMessage({ code }),
-    (error) => {
-      moduleCode = null;
-      worker.postMessage({ failure: String(error) });
-    },
-  );
-}
-
-// The options area's headings, labels and defaults from the options table,
-// once the worker has loaded the module. A later copy of the table (from a
-// worker started anew) leaves what the user has set.
+// The options area's headings, labels and defaults from the options table.
 function FillOptionsArea(table) {
-  if (optionRows) return;
   const row = (flag) => table.find((option) => option.flag === flag);
   const baseRow = (flag) =>
     table.find((option) => option.kind === 'base' && option.block === row(flag).block);
@@ -80,7 +53,6 @@ function FillOptionsArea(table) {
   each('data-base-of', (element, flag) => (element.value = baseRow(flag).default));
   optionRows = table.filter((option) => option.flag !== '');
   SetOptions({});
-  if (pendingLink) OpenLink(pendingLink);
 }
 
 function Defaults() {
@@ -102,11 +74,9 @@ function SetOptions(given) {
 }
 
 // Every option of the options area as jelk-cli names it: a check box is "1" or
-// "0", a field its text as typed. Before the table has filled the area, every
-// option is at its default, which the module takes when none is given.
+// "0", a field its text as typed.
 function ReadOptions() {
   const options = {};
-  if (!optionRows) return options;
   for (const element of document.querySelectorAll('[data-option]')) {
     options[element.dataset.option] =
       element.type === 'checkbox' ? (element.checked ? '1' : '0') : element.value;
@@ -145,7 +115,7 @@ function Button1Click() {
   if (request) return;
   request = { equation: control('Edit1').value, options: ReadOptions() };
   control('TForm1').classList.add('busy');
-  solver.postMessage(request);
+  Solver().postMessage(request);
 }
 
 // Lines replace the panel's text, and the address becomes the link to them;
@@ -162,7 +132,7 @@ function ShowOutcome(outcome) {
     // Read, the blocks' buffers go back to the worker for the next text.
     const buffers = outcome.blocks.map((block) => block.buffer);
     solver.postMessage({ spares: buffers }, buffers);
-    control('RichEdit1').textContent = text;
+    FillPanel(control('RichEdit1'), text);
     shown = request;
     history.replaceState(null, '', LinkOfShown());
     Announce(ResultOf(text));
@@ -173,6 +143,32 @@ function ShowOutcome(outcome) {
   form.dataset.solves = String(Number(form.dataset.solves || 0) + 1);
 }
 
+// The panel's text in runs of lines, each a block that the browser lays out
+// only while it is in view (page.css): a solution of thousands of lines costs
+// no more to show than the screenful that is seen. The panel's text as a
+// whole stays the text of the lines.
+const kRunLines = 100;
+
+function FillPanel(panel, text) {
+  const runs = [];
+  for (let start = 0; start < text.length; ) {
+    let end = start - 1;
+    let lines = 0;
+    while (lines < kRunLines && end < text.length) {
+      const lineEnd = text.indexOf('\n', end + 1);
+      end = lineEnd < 0 ? text.length : lineEnd;
+      ++lines;
+    }
+    const stop = Math.min(end + 1, text.length);
+    const run = document.createElement('div');
+    run.textContent = text.slice(start, stop);
+    run.style.setProperty('--lines', String(lines));
+    runs.push(run);
+    start = stop;
+  }
+  panel.replaceChildren(...runs);
+}
+
 // The worker sends the lines as blocks of UTF-8, each of whole lines
 // (solveToBlocks in binding.cpp).
 function PanelText(blocks) {
@@ -181,7 +177,7 @@ function PanelText(blocks) {
 }
 
 function LinkOfShown() {
-  return shown ? FormLink(shown.equation, shown.options, optionRows ? Defaults() : {}) : '';
+  return shown ? FormLink(shown.equation, shown.options, Defaults()) : '';
 }
 
 // The result as the lines give it first: "Utfall: x=2.000".
@@ -214,9 +210,7 @@ function ShowMessage(message) {
 // Fills the field and the options from a link and solves. A link that
 // cannot be read, or names an option wrongly, says so and solves nothing.
 function OpenLink(fragment) {
-  pendingLink = fragment;
-  if (!optionRows || fragment.replace(/^#/, '') === '') return;
-  pendingLink = '';
+  if (fragment.replace(/^#/, '') === '') return;
   let link;
   try {
     link = ReadLink(fragment);
@@ -312,11 +306,19 @@ function Start() {
     announce: Announce,
     showMessage: ShowMessage,
   });
-  StartSolver(globalThis.startedSolver);
+  FillOptionsArea(optionTable);
   OpenLink(location.hash);
   addEventListener('hashchange', () => OpenLink(location.hash));
-  // Installed, the page works without a network once it has been loaded.
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+  // The module (most of what the page loads) and the service worker,
+  // which fetches every file for the cache, come once the page has painted:
+  // on a slow network they would otherwise hold up its first sight.
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      Solver();
+      // Installed, the page works without a network once it has been loaded.
+      navigator.serviceWorker?.register('service_worker.js');
+    }),
+  );
 }
 
 Start();

@@ -11,6 +11,7 @@ const kFiles = [
   'page.js',
   'link.js',
   'panel_menu.js',
+  'option_table.js',
   'solve_worker.js',
   'jelk_module.wasm',
   'manifest.webmanifest',

@@ -1,9 +1,8 @@
 // Solves off the page's thread. The build puts the module's JavaScript
 // (jelk_module.js, which defines createJelk) ahead of this in the worker's
-// script. The page sends the module's code compiled ({code}, or {failure}
-// with why it has none); the message {table} is answered with the options
-// table for the page's options area, and each message {equation, options}
-// with the outcome of solveToBlocks (binding.cpp). The page gives the blocks'
+// script. The worker fetches and compiles the module as it starts, off the
+// page's thread. Each message {equation, options} is answered with
+// the outcome of solveToBlocks (binding.cpp). The page gives the blocks'
 // buffers back once it has read them ({spares}), for the next text's blocks.
 
 // The module instantiated from its compiled code.
@@ -11,16 +10,32 @@ function Instantiate(code) {
   return new Promise((resolve, reject) => {
     createJelk({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(code, imports).then((instance) => receive(instance), reject);
+        WebAssembly.instantiate(code, imports).then(receive, reject);
         return {};
       },
     }).then(resolve, reject);
   });
 }
 
-let codeSent = null;
-let jelkModule = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(
-  Instantiate,
+// Compiled while it downloads, or from its bytes where that fails (a server
+// that does not send it as application/wasm).
+function FetchModule() {
+  const bytes = () =>
+    fetch('jelk_module.wasm').then((response) =>
+      response.ok
+        ? response.arrayBuffer()
+        : Promise.reject(new Error(`jelk_module.wasm: ${response.status} ${response.statusText}`)),
+    );
+  return WebAssembly.compileStreaming(fetch('jelk_module.wasm'))
+    .catch(bytes)
+    .then((code) => (code instanceof WebAssembly.Module ? code : WebAssembly.compile(code)));
+}
+
+let jelkModule = FetchModule().then(Instantiate);
+// Warmed as soon as it is there: the first solve may come at any time.
+jelkModule.then(
+  (jelk) => WarmWhenIdle(jelk),
+  () => {},
 );
 
 // A fresh module runs on code that the engine compiled in haste, several
@@ -76,26 +91,17 @@ function KeepSpares(buffers) {
 }
 
 onmessage = async (event) => {
-  const { code, failure, table, equation, options, spares: given } = event.data;
-  if (code) return codeSent.resolve(code);
-  if (failure) return codeSent.reject(failure);
+  const { equation, options, spares: given } = event.data;
   if (given) return KeepSpares(given);
   clearTimeout(warming);
   try {
     const jelk = await jelkModule;
-    if (table) {
-      postMessage({ table: jelk.optionTable() });
-    } else {
-      // The panel's text goes as blocks of UTF-8 whose buffers move to the
-      // page; the module takes the spares it uses out of the array.
-      const outcome = jelk.solveToBlocks(equation, options, spares);
-      postMessage(outcome, outcome.blocks ? outcome.blocks.map((block) => block.buffer) : []);
-    }
+    // The panel's text goes as blocks of UTF-8 whose buffers move to the
+    // page; the module takes the spares it uses out of the array.
+    const outcome = jelk.solveToBlocks(equation, options, spares);
+    postMessage(outcome, outcome.blocks ? outcome.blocks.map((block) => block.buffer) : []);
     WarmWhenIdle(jelk);
   } catch (error) {
-    // Only a solve tells of a failure, so that a new worker's asking for the
-    // table cannot fail into another new worker, and so on.
-    if (table) return;
     // A module that trapped is not used again: the page starts a new worker.
     postMessage({ kind: 'message', message: `Jelk kunne ikke regne: ${error}`, broken: true });
     close();

@@ -10,7 +10,10 @@
 
 const assert = require('node:assert');
 const { execFileSync, spawn } = require('node:child_process');
+const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+
+const kServeSite = path.join(__dirname, '..', 'serve_site.py');
 
 const env = (name) => {
   assert.ok(process.env[name], `${name} is not set`);
@@ -33,11 +36,12 @@ function RunCli(equation, options = {}) {
   }
 }
 
-// Serves the page on 127.0.0.1 at a free port; gives the server and its address.
+// Serves the page on 127.0.0.1 at a free port, as ./run.sh --web does
+// (compressed); gives the server and its address.
 function Serve() {
   const server = spawn(
     env('JELK_PYTHON'),
-    ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', env('JELK_SITE')],
+    [kServeSite, '0', '--bind', '127.0.0.1', '--directory', env('JELK_SITE')],
     { stdio: ['ignore', 'pipe', 'ignore'] },
   );
   return new Promise((resolve, reject) => {

@@ -1,9 +1,10 @@
 // The page on a phone (touch), a tablet upright and a desktop: no sideways
 // scrolling, every control in reach and at least its target size (44 px on a
-// touch screen; elsewhere 24 px, or spaced so that a 24 px box centred on it
-// touches no other control), text of 16 px on a phone, a solve, axe-core
-// without violations in every state, and a screenshot of each beside the
-// window-sized one (chromium.js has the environment).
+// touch screen; elsewhere 24 px, or spaced as WCAG 2.2 asks of a smaller
+// one), text of 16 px on a phone, a solve, at the desktop the options area
+// within the screen, axe-core without violations in every state, and a
+// screenshot of each beside the window-sized one (chromium.js has the
+// environment).
 'use strict';
 
 const assert = require('node:assert');
@@ -22,12 +23,13 @@ const kDevices = [
 ];
 
 // Every control that a pointer can use, as its box on the screen: a check box
-// with its label, fields that are enabled, buttons, menu entries, links. At
-// the window's layout the guide's link stands below the window.
+// with its label, fields (the disabled base fields too, which stand among the
+// others), buttons, menu entries, links. At the window's layout the guide's
+// link stands below the window.
 function Targets(page) {
   return page.$$eval('button, input, [role=menuitem], a[href]', (controls) =>
     controls
-      .filter((control) => !control.disabled)
+      .filter((control) => !control.disabled || control.type === 'text')
       .map((control) => {
         const target = control.type === 'checkbox' ? control.closest('label') : control;
         const { left, top, right, bottom, width, height } = target.getBoundingClientRect();
@@ -38,20 +40,27 @@ function Targets(page) {
       .filter((box) => box.width > 0 && box.height > 0));
 }
 
-// The targets smaller than size; with spacing, only those whose 24 px box
-// centred on them also touches another target.
+// The targets smaller than size. With spacing, as WCAG 2.2 (2.5.8) allows at
+// 24 px: only those whose circle of 24 px across, centred on their box,
+// intersects another target, or the circle of another target that is too
+// small. Circles that only touch do not intersect.
 function TooSmall(targets, size, spacing) {
-  const overlaps = (a, b) =>
-    a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  const small = (target) => target.width < size || target.height < size;
+  const centre = (box) => ({ x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 });
+  const radius = 12;
+  // From a point to the nearest point of a box (0 inside it).
+  const distanceToBox = ({ x, y }, box) =>
+    Math.hypot(Math.max(box.left - x, 0, x - box.right), Math.max(box.top - y, 0, y - box.bottom));
+  const crowded = (target) => {
+    const middle = centre(target);
+    return targets.some((other) => other !== target && (
+      distanceToBox(middle, other) < radius ||
+      (small(other) && Math.hypot(middle.x - centre(other).x, middle.y - centre(other).y) <
+        2 * radius)));
+  };
   return targets
-    .filter((target) => target.width < size || target.height < size)
-    .filter((target) => {
-      if (!spacing) return true;
-      const x = (target.left + target.right) / 2;
-      const y = (target.top + target.bottom) / 2;
-      const box = { left: x - 12, right: x + 12, top: y - 12, bottom: y + 12 };
-      return targets.some((other) => other !== target && overlaps(box, other));
-    })
+    .filter(small)
+    .filter((target) => !spacing || crowded(target))
     .map((target) => `${target.name} ${target.width}x${target.height}`);
 }
 
@@ -128,12 +137,23 @@ test('the page on phones, tablets and desktops', (t) =>
         await setEquation(equation);
         await solveBy(() => press('#Button1'));
         await expectPanelIsCli(equation);
-        const panel = await page.$eval('#RichEdit1', (element) => ({
-          bottom: element.getBoundingClientRect().bottom,
-          across: element.scrollWidth > element.clientWidth,
-          down: element.scrollHeight > element.clientHeight,
-        }));
+        const panel = await page.$eval('#RichEdit1', (element) => {
+          // The runs of lines out of view keep their lines' height.
+          const run = element.firstElementChild;
+          const lineHeight =
+            run.getBoundingClientRect().height / run.style.getPropertyValue('--lines');
+          const lines = element.textContent.split('\n').length;
+          return {
+            bottom: element.getBoundingClientRect().bottom,
+            across: element.scrollWidth > element.clientWidth,
+            down: element.scrollHeight > element.clientHeight,
+            linesHigh: Math.round(element.scrollHeight / lineHeight),
+            lines,
+          };
+        });
         assert.ok(panel.across && panel.down, `${device.name}: the panel scrolls`);
+        assert.ok(Math.abs(panel.linesHigh - panel.lines) <= 1,
+          `${device.name}: ${panel.linesHigh} lines high`);
         // Below it: the window's 10 px, or 8 px and the guide's link.
         const below = device.width >= 851 && !device.touch ? 10 : 8 + 44;
         assert.ok(Math.abs(panel.bottom - (device.height - below)) < 1, `${device.name}: panel`);
@@ -142,8 +162,10 @@ test('the page on phones, tablets and desktops', (t) =>
         const screenshot = env('JELK_SCREENSHOT').replace(/\.png$/, `-${device.name}.png`);
         await page.screenshot({ path: screenshot });
 
+        // At the desktop the panel gives up height for the options area, as
+        // the window's does; in one column the page scrolls to it.
         await press('#CheckBox13');
-        await ExpectTargetsFit(page, device, { wholeHeight: false });
+        await ExpectTargetsFit(page, device, { wholeHeight: !device.touch && device.width >= 851 });
         if (device.touch) assert.deepStrictEqual(await SmallTexts(page), [], device.name);
         await expectNoViolations('options shown');
         await page.screenshot({ path: screenshot.replace(/\.png$/, '-options.png'), fullPage: true });
