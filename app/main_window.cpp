@@ -153,24 +153,67 @@ QString FromTable(TextView text) {
 
 QString FromText(const Text& text) { return QString::fromStdU16String(text); }
 
+constexpr char kMoreDigitsDescription[] =
+    "Setter valgene som regner ut alle sifrene i utfallet, og løser jelket igjen.";
+
 // The whole solve, panel text included, so that the window's thread only
-// shows the outcome.
-PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options) {
+// shows the outcome. head stands before the solve's lines.
+PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options,
+                           const std::string& head) {
   const SolveOutcome outcome = SolveEquation(equation, options);
   PanelOutcome shown;
   if (outcome.kind != SolveOutcome::Kind::kLines) {
     shown.message = FromText(outcome.message);
-    if (outcome.kind == SolveOutcome::Kind::kMessage)
-      shown.offer = FromText(OfferedRewrite(equation));
+    if (outcome.kind == SolveOutcome::Kind::kMessage) {
+      Offer offer = OfferFor(equation);
+      shown.offer = FromText(offer.jelkForm);
+      shown.offerHead = std::move(offer.panelHead);
+    }
+    // Only the approximation of a quotient stops a solve, when its options
+    // do not reach the quotient: other options may.
+    if (outcome.kind == SolveOutcome::Kind::kStop)
+      shown.optionOffer = OfferRefusalFix(equation, options);
     return shown;
   }
   // The panel's text without the line end after its last line.
   shown.hasLines = true;
+  shown.panelText = QString::fromStdString(head);
   for (const std::string_view block : outcome.panel.Views()) {
     shown.panelText += QString::fromUtf8(block);
   }
   shown.panelText.chop(1);
+  shown.exactness = outcome.exactness;
+  if (outcome.exactness.kind == Exactness::Kind::kDigitsNotComputed)
+    shown.optionOffer = OfferMoreDigits(equation, options);
   return shown;
+}
+
+// Why no options are offered, where the user can do nothing about it: the
+// other reasons follow from what is on screen already.
+bool SaysWhyNone(OfferRefusal refusal) {
+  return refusal == OfferRefusal::kPowerDigits || refusal == OfferRefusal::kOutsideRanges ||
+         refusal == OfferRefusal::kTooLong;
+}
+
+// A refused text with a school reading is offered in Jelk's notation; an
+// equation that the approximation's options stop, with the options that
+// solve it, or why none do.
+BoxOffer OfferInBox(const PanelOutcome& outcome) {
+  if (!outcome.offer.isEmpty()) {
+    return {FromText(OfferQuestion(outcome.offer.toStdU16String())), QStringLiteral("Løs den"),
+            QStringLiteral("Setter %1 inn i feltet og løser det.").arg(outcome.offer)};
+  }
+  const OptionOffer& options = outcome.optionOffer;
+  if (!options.changes.empty()) {
+    const QString changes = FromText(ChangesSentence(options.changes));
+    return {QStringLiteral("Jelket kan løses hvis %1").arg(changes),
+            QStringLiteral("Løs med disse valgene"),
+            QStringLiteral("Setter valgene og løser jelket: %1").arg(changes)};
+  }
+  if (SaysWhyNone(options.refusal)) {
+    return {FromTable(OfferRefusalText(options.refusal)), QString(), QString()};
+  }
+  return {};
 }
 
 }  // namespace
@@ -285,6 +328,19 @@ void TForm1::BuildTopPart() {
   readingLine->setGeometry(kMargin, readingTop, 835, kReadingHeight);
   connect(equationField, &QLineEdit::textChanged, this, &TForm1::ShowReading);
 
+  // Made here, so that the focus moves from the reading to the button.
+  exactnessLine = new QLabel(this);
+  exactnessLine->setObjectName(QStringLiteral("Exactness"));
+  exactnessLine->setTextFormat(Qt::PlainText);
+  exactnessLine->setWordWrap(true);
+  exactnessLine->setFont(WindowFont());
+  exactnessLine->hide();
+  moreDigitsButton = new QPushButton(QStringLiteral("Regn ut flere sifre"), this);
+  moreDigitsButton->setObjectName(QStringLiteral("MoreDigits"));
+  moreDigitsButton->setFont(WindowFont());
+  moreDigitsButton->hide();
+  connect(moreDigitsButton, &QPushButton::clicked, this, &TForm1::ComputeMoreDigits);
+
   panel = new QPlainTextEdit(this);
   panel->setObjectName(QStringLiteral("RichEdit1"));
   panel->setGeometry(kMargin, readingTop + kReadingHeight, 835, 633 - kReadingHeight);
@@ -371,6 +427,8 @@ void TForm1::DescribeControls() {
   aboutButton->setAccessibleName(QStringLiteral("Om Jelk"));
   aboutButton->setAccessibleDescription(QStringLiteral("Viser utgaven av Jelk."));
   readingLine->setAccessibleName(QStringLiteral("Slik leser Jelk jelket"));
+  exactnessLine->setAccessibleName(QStringLiteral("Hvor nøyaktig utfallet er"));
+  moreDigitsButton->setAccessibleDescription(QString::fromUtf8(kMoreDigitsDescription));
   panel->setAccessibleName(QStringLiteral("Utregning"));
   panel->setAccessibleDescription(
       QStringLiteral("Jelket, skapingene, regningene og utfallet fra siste løsing."));
@@ -401,44 +459,51 @@ void TForm1::Solve() {
   if (solving_) return;
   solving_ = true;
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  const QString equation = equationField->text();
+  const std::string head = equation == carried_.jelkForm ? carried_.panelHead : std::string();
   solveWatcher_.setFuture(
-      QtConcurrent::run(SolveForPanel, equationField->text().toStdU16String(), ReadOptions()));
+      QtConcurrent::run(SolveForPanel, equation.toStdU16String(), ReadOptions(), head));
 }
 
-// A refused text with a school reading is offered in Jelk's notation: "Løs
-// den" puts that in the field and solves it once this solve has ended.
+// What the box offers is taken once this solve has ended: "Løs den" puts
+// Jelk's form in the field, with the block of its collection carried along,
+// "Løs med disse valgene" sets the options, and either solves again.
 void TForm1::ShowOutcome() {
   QGuiApplication::restoreOverrideCursor();
   const PanelOutcome outcome = solveWatcher_.result();
   bool solveOffer = false;
   if (outcome.hasLines) {
     panel->setPlainText(outcome.panelText);
+    ShowExactness(outcome.exactness, outcome.optionOffer);
   } else {
-    solveOffer = ShowRefusal(outcome.message, outcome.offer);
+    solveOffer = ShowRefusal(outcome.message, OfferInBox(outcome));
   }
   solving_ = false;
   emit SolveShown();
-  if (solveOffer) {
+  if (!solveOffer) return;
+  if (!outcome.offer.isEmpty()) {
     equationField->setText(outcome.offer);
-    Solve();
+    carried_ = {outcome.offer, outcome.offerHead};
+  } else {
+    SetOptions(outcome.optionOffer.changes);
   }
+  Solve();
 }
 
-void TForm1::ShowMessage(const QString& message) { ShowRefusal(message, QString()); }
+void TForm1::ShowMessage(const QString& message) { ShowRefusal(message, BoxOffer()); }
 
-// The message, and under it the offer with "Løs den" beside "OK"; OK stays
+// The message, and under it the offer with its button beside "OK"; OK stays
 // the default, so Enter and Escape close the box as before. Gives whether
-// "Løs den" was chosen.
-bool TForm1::ShowRefusal(const QString& message, const QString& offer) {
+// the offer's button was chosen.
+bool TForm1::ShowRefusal(const QString& message, const BoxOffer& offer) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Feilmelding"), message, QMessageBox::Ok,
                   this);
+  box.setInformativeText(offer.text);
   QPushButton* solveIt = nullptr;
-  if (!offer.isEmpty()) {
-    box.setInformativeText(FromText(OfferQuestion(offer.toStdU16String())));
-    solveIt = box.addButton(QStringLiteral("Løs den"), QMessageBox::AcceptRole);
+  if (!offer.button.isEmpty()) {
+    solveIt = box.addButton(offer.button, QMessageBox::AcceptRole);
     solveIt->setObjectName(QStringLiteral("SolveOffer"));
-    solveIt->setAccessibleDescription(
-        QStringLiteral("Setter %1 inn i feltet og løser det.").arg(offer));
+    solveIt->setAccessibleDescription(offer.description);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
   }
@@ -446,9 +511,58 @@ bool TForm1::ShowRefusal(const QString& message, const QString& offer) {
   return solveIt != nullptr && box.clickedButton() == solveIt;
 }
 
+// An approximate result gets its line, which stays until the field's text
+// changes; where digits were shown that were not computed, "Regn ut flere
+// sifre" offers the options that compute them, or the line says why none
+// can (a power's limit it says already).
+void TForm1::ShowExactness(const Exactness& exactness, const OptionOffer& offer) {
+  const bool digitsMissing = exactness.kind == Exactness::Kind::kDigitsNotComputed;
+  QString line = FromText(ExactnessLine(exactness));
+  if (digitsMissing && SaysWhyNone(offer.refusal) && !exactness.limitedByPowers) {
+    line += u' ' + FromTable(OfferRefusalText(offer.refusal));
+  }
+  moreDigits_ = digitsMissing ? offer.changes : std::vector<OptionChange>();
+  exactnessLine->setText(line);
+  exactnessLine->setAccessibleDescription(line);
+  exactnessLine->setVisible(!line.isEmpty());
+  readingLine->setVisible(line.isEmpty());
+  const QString changes = FromText(ChangesSentence(moreDigits_));
+  moreDigitsButton->setToolTip(changes);
+  moreDigitsButton->setAccessibleDescription(QString::fromUtf8(kMoreDigitsDescription) +
+                                             (changes.isEmpty() ? QString() : u' ' + changes));
+  moreDigitsButton->setVisible(!moreDigits_.empty());
+  UpdateMinimumSize();
+  LayOut();
+}
+
+void TForm1::ComputeMoreDigits() {
+  if (solving_ || moreDigits_.empty()) return;
+  SetOptions(moreDigits_);
+  Solve();
+}
+
+// The offered options go into their fields, and the options area opens, so
+// that the user sees what the next solve uses.
+void TForm1::SetOptions(const std::vector<OptionChange>& changes) {
+  for (const OptionChange& change : changes) {
+    for (const OptionControl& control : optionControls_) {
+      if (control.option != change.option->field) continue;
+      if (control.field != nullptr) {
+        control.field->setText(FromText(change.text));
+      } else {
+        control.box->setChecked(ReadFlag(change.text));
+      }
+    }
+  }
+  showOptionsBox->setChecked(true);
+}
+
 // The line as rich text, and as one plain line for a screen reader, which
 // would lose the superscripts of the rich text.
 void TForm1::ShowReading() {
+  if (equationField->text() != carried_.jelkForm) carried_ = {};
+  // A new text takes the line back from the last solve's exactness.
+  if (!exactnessLine->isHidden()) ShowExactness(Exactness(), OptionOffer());
   const Reading reading = ReadTyped(equationField->text().toStdU16String());
   readingLine->setText(FromText(ReadingAsRichText(reading)));
   readingLine->setAccessibleDescription(reading.kind == Reading::Kind::kNone
@@ -490,6 +604,8 @@ void TForm1::ZoomTo(int points) {
   zoomPoints_ = points;
   equationField->setFont(WindowFont(points));
   readingLine->setFont(WindowFont(points));
+  exactnessLine->setFont(WindowFont(points));
+  moreDigitsButton->setFont(WindowFont(points));
   panel->setFont(WindowFont(points));
   zoomOutAction_->setEnabled(points > kZoomSteps[0]);
   zoomInAction_->setEnabled(points < std::end(kZoomSteps)[-1]);
@@ -552,6 +668,23 @@ int TForm1::ReadingHeight() const {
          QFontMetrics(WindowFont()).height();
 }
 
+// Beside "Regn ut flere sifre" the exactness line is as wide as its text on
+// one line, or as what the button leaves, and wraps.
+int TForm1::ExactnessWidth(int width) const {
+  const int room = width - 2 * kMargin;
+  if (moreDigitsButton->isHidden()) return room;
+  const int oneLine =
+      QFontMetrics(exactnessLine->font()).horizontalAdvance(exactnessLine->text()) + 1;
+  return std::min(oneLine, room - moreDigitsButton->sizeHint().width() - kRowSpacing);
+}
+
+// The line under the field: the reading at its height, or the exactness line
+// in as many lines as its text needs at this width and zoom.
+int TForm1::UnderFieldHeight(int width) const {
+  if (exactnessLine->isHidden()) return ReadingHeight();
+  return std::max(ReadingHeight(), exactnessLine->heightForWidth(ExactnessWidth(width)));
+}
+
 // The field and the panel take the room the window is given; the options area
 // keeps its height below the panel while it is shown.
 void TForm1::LayOut() {
@@ -560,8 +693,13 @@ void TForm1::LayOut() {
   const TopRowLayout row = LayOutTopRow(kRowTop + fieldHeight - kFieldHeight, width());
   for (std::size_t k = 0; k < topRow_.size(); ++k) topRow_[k].control->move(row.places[k]);
   const int readingTop = row.bottom + kPanelGap;
-  readingLine->setGeometry(kMargin, readingTop, width() - 2 * kMargin, ReadingHeight());
-  const int panelTop = readingTop + ReadingHeight();
+  const int lineHeight = UnderFieldHeight(width());
+  readingLine->setGeometry(kMargin, readingTop, width() - 2 * kMargin, lineHeight);
+  const int exactnessWidth = ExactnessWidth(width());
+  exactnessLine->setGeometry(kMargin, readingTop, exactnessWidth, lineHeight);
+  moreDigitsButton->setGeometry(kMargin + exactnessWidth + kRowSpacing, readingTop,
+                                moreDigitsButton->sizeHint().width(), ReadingHeight());
+  const int panelTop = readingTop + lineHeight;
   const int panelHeight = height() - panelTop - kPanelBottomMargin - OptionsRoom();
   panel->setGeometry(kMargin, panelTop, width() - 2 * kMargin, panelHeight);
   optionsArea->setGeometry(0, panelTop + panelHeight + kOptionsGap, width(), kOptionsHeight);
@@ -572,7 +710,8 @@ void TForm1::LayOut() {
 // width needs, and the panel at its least height.
 void TForm1::UpdateMinimumSize() {
   const int top = kRowTop + FieldHeight() - kFieldHeight;
-  const int panelTop = LayOutTopRow(top, leastWidth_).bottom + kPanelGap + ReadingHeight();
+  const int panelTop =
+      LayOutTopRow(top, leastWidth_).bottom + kPanelGap + UnderFieldHeight(leastWidth_);
   setMinimumSize(leastWidth_, panelTop + kPanelLeastHeight + kPanelBottomMargin + OptionsRoom());
 }
 

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/help_window.h"
+#include "offers/option_offers.h"
 #include "solve/solve_command.h"
 
 namespace jelk {
@@ -25,8 +27,24 @@ namespace jelk {
 struct PanelOutcome {
   bool hasLines = false;
   QString message;
-  QString offer;      // a refused text's school reading in Jelk's notation, or empty
+  QString offer;  // a refused text's school reading in Jelk's notation, or empty
+  // What the panel shows in front of the solve of the offer: the "Samling:"
+  // block where x was collected, in UTF-8; empty otherwise.
+  std::string offerHead;
   QString panelText;  // the shown lines joined by line breaks
+  Exactness exactness;
+  // After lines whose result shows digits that were not computed, the
+  // options that compute them; after a stop of the approximation, the
+  // options that solve the equation. Neither: no changes and kNone.
+  OptionOffer optionOffer;
+};
+
+// What the "Feilmelding" box offers under its message, with a button of its
+// own beside "OK".
+struct BoxOffer {
+  QString text;         // under the message; empty for none
+  QString button;       // the button's caption; empty for none
+  QString description;  // what the button does, for a screen reader
 };
 
 class TForm1 : public QWidget {
@@ -69,6 +87,12 @@ class TForm1 : public QWidget {
   QPushButton* aboutButton;   // "Om"
   // How Jelk reads the field's text, under the row of buttons ("Reading").
   QLabel* readingLine;
+  // After a solve with an approximate result, how exact it is, in the
+  // reading line's place until the field's text changes ("Exactness"), and
+  // beside it "Regn ut flere sifre" while options can compute the digits
+  // that were not ("MoreDigits").
+  QLabel* exactnessLine;
+  QPushButton* moreDigitsButton;
   QPlainTextEdit* panel;
   QWidget* optionsArea;
 
@@ -88,6 +112,8 @@ class TForm1 : public QWidget {
   void ShowHelp();
   // Writes on the reading line how Jelk reads the field's text.
   void ShowReading();
+  // Sets the options that compute every digit the result shows, and solves.
+  void ComputeMoreDigits();
 
  signals:
   // Emitted when a solve's outcome has been shown (after its message box).
@@ -115,7 +141,9 @@ class TForm1 : public QWidget {
   void EndProgram();
   void ShowOutcome();
   void ShowMessage(const QString& message);
-  bool ShowRefusal(const QString& message, const QString& offer);
+  bool ShowRefusal(const QString& message, const BoxOffer& offer);
+  void ShowExactness(const Exactness& exactness, const OptionOffer& offer);
+  void SetOptions(const std::vector<OptionChange>& changes);
   void ShowPanelMenu(const QPoint& position);
   void ZoomTo(int points);
   bool ZoomByWheel(const QWheelEvent* event);
@@ -124,6 +152,8 @@ class TForm1 : public QWidget {
   int OptionsRoom() const;
   int FieldHeight() const;
   int ReadingHeight() const;
+  int UnderFieldHeight(int width) const;
+  int ExactnessWidth(int width) const;
   void LayOut();
   void UpdateMinimumSize();
   QSize FreeRoom() const;
@@ -140,8 +170,20 @@ class TForm1 : public QWidget {
   };
   std::vector<OptionControl> optionControls_;
 
+  // The options "Regn ut flere sifre" sets; empty while it is hidden.
+  std::vector<OptionChange> moreDigits_;
+
   QFutureWatcher<PanelOutcome> solveWatcher_;
   bool solving_ = false;
+
+  // The offer that "Løs den" put in the field, with the block that shows how
+  // x was collected into it: a solve of that text shows the block first. Any
+  // other text in the field lets it go.
+  struct CarriedOffer {
+    QString jelkForm;
+    std::string panelHead;
+  };
+  CarriedOffer carried_;
 
   // The top row's controls with the places the layout draws them at.
   struct RowPlace {

@@ -18,8 +18,9 @@ const { Memory, Renderers, StartPeak, WorkerThreads } = bench;
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 500));
 
-// In the page: the page's worker script, given the module's code, and
-// window.solveUnread(equation), which waits for the outcome without reading it.
+// In the page: the page's worker script, its module instantiated (an empty
+// equation, refused at once, waits for it), and window.solveUnread(equation),
+// which waits for the outcome without reading it.
 async function StartWorker() {
   const worker = new Worker('solve_worker.js');
   const answered = (message) =>
@@ -27,8 +28,7 @@ async function StartWorker() {
       worker.onmessage = () => resolve();
       worker.postMessage(message);
     });
-  worker.postMessage({ code: await WebAssembly.compileStreaming(fetch('jelk_module.wasm')) });
-  await answered({ table: true });
+  await answered({ equation: '', options: {} });
   window.solveUnread = (equation) => answered({ equation, options: {} });
 }
 

@@ -1,5 +1,5 @@
 // The page's module in headless Chromium, as the page's worker runs it: the
-// page's own worker script is given the module's compiled code, and each solve
+// page's own worker script fetches and compiles the module, and each solve
 // is timed from the request to the outcome's text decoded on the page (the text
 // crosses from the worker as UTF-8 and the page decodes it and gives its
 // buffers back, as page.js does). Beside each wall time, the CPU time of the
@@ -31,8 +31,9 @@ const kWhile = 2000;
 const kNextSolves = { begin: 1, end: 6 };
 const kSteadySolves = { begin: 10, end: 60 };
 
-// In the page: a worker of its own, given the module's code, and
-// window.solveOnce(equation), which gives the milliseconds of one solve.
+// In the page: a worker of its own, its module instantiated (an empty
+// equation, refused at once, waits for it), and window.solveOnce(equation),
+// which gives the milliseconds of one solve.
 async function StartWorker() {
   const worker = new Worker('solve_worker.js');
   const ask = (message) =>
@@ -40,8 +41,7 @@ async function StartWorker() {
       worker.onmessage = (event) => resolve(event.data);
       worker.postMessage(message);
     });
-  worker.postMessage({ code: await WebAssembly.compileStreaming(fetch('jelk_module.wasm')) });
-  await ask({ table: true });
+  await ask({ equation: '', options: {} });
   window.solveOnce = async (equation) => {
     const start = performance.now();
     const outcome = await ask({ equation, options: {} });

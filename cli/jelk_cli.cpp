@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "options/option_table.h"
+#include "school/reading.h"
 #include "school/school_notation.h"
 #include "solve/solve_command.h"
 
@@ -95,7 +96,8 @@ Solves EQUATION for x and prints the lines of the worked solution, as the
 output panel of Jelk shows them. Example: jelk-cli 'x+3=5'
 "*" may be typed for "·". With --school-notation, EQUATION is read as school
 notation (2x+3=11, x/4=3 for a division, x^2, 2,5) and its form in Jelk's
-notation solved. With - as EQUATION, or with no EQUATION when standard
+notation solved; x on both sides is collected into one x first, the steps
+shown under "Samling:". With - as EQUATION, or with no EQUATION when standard
 input is not a terminal, every line of standard input is solved in turn, each
 solution followed by an empty line; blank lines and lines starting with # are
 skipped. A refused line's number and message go to standard error, and the
@@ -108,7 +110,8 @@ each beside its name in the options area of Jelk's window, its default last:
     if (!option.flag.empty()) usage += OptionHelp(option);
   }
   return usage + R"(  --school-notation             read each equation as school notation and solve
-                                its form in Jelk's notation: 2x+3=11 as (2·x)+3=11
+                                its form in Jelk's notation: 2x+3=11 as (2·x)+3=11,
+                                2x+3=x+5 with x collected as (2-1)·x=5-3
   --show-exactness              after each solution, one line on standard error:
                                 exact, approximate (every digit shown was
                                 computed) or approximate: N digits computed
@@ -147,10 +150,12 @@ Text TypedEquation(Text equation) {
 
 // Solves one equation: the panel's lines on out, or its message on err after
 // the given prefix. In school notation the equation is translated first, and
-// one that cannot be gets the reason why.
+// one that cannot be gets the reason why; where x was collected, the
+// "Samling:" block stands before the lines.
 int SolveAndPrint(const Text& equation, const CliArguments& read, const std::string& prefix,
                   std::ostream& out, std::ostream& err) {
   Text solved = TypedEquation(equation);
+  std::string head;
   if (read.schoolNotation) {
     SchoolTranslation translation = TranslateSchoolNotation(equation);
     if (!translation.Translated()) {
@@ -158,6 +163,7 @@ int SolveAndPrint(const Text& equation, const CliArguments& read, const std::str
       return kExitMessage;
     }
     solved = std::move(translation.jelkForm);
+    head = PanelLinesUtf8(translation.collectionBlock);
   }
   const SolveOutcome outcome = SolveEquation(solved, read.options);
   switch (outcome.kind) {
@@ -170,6 +176,7 @@ int SolveAndPrint(const Text& equation, const CliArguments& read, const std::str
     case SolveOutcome::Kind::kLines:
       break;
   }
+  out << head;
   for (const std::string_view block : outcome.panel.Views()) {
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
   }

@@ -283,10 +283,12 @@ TEST(RunCli, SchoolNotationSolvesJelksForm) {
     EXPECT_EQ(translated.out, solved.out) << school;
     EXPECT_EQ(translated.err, "") << school;
   }
-  const CliRun refused = RunWith({"--school-notation", "x+x=4"});
+  const CliRun refused = RunWith({"--school-notation", "x·x=4"});
   EXPECT_EQ(refused.code, kExitMessage);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "x står mer enn én gang. Samle x-ene først, så 2x+3x blir 5x.\n");
+  EXPECT_EQ(refused.err,
+            "x står mer enn én gang, og x ganges med x. Jelk samler x-ene bare i likninger av "
+            "første grad, som 2x+3=x+5.\n");
 
   const CliRun batch = RunWith({"--school-notation", "-"}, "2^x=8\n2x=4\n3(x-1)=y\n");
   EXPECT_EQ(batch.code, kExitMessage);
@@ -294,6 +296,24 @@ TEST(RunCli, SchoolNotationSolvesJelksForm) {
             "1: x står i en eksponent, og slike jelk kan ikke Jelk løse.\n"
             "3: Tegnet «y» hører ikke til skolenotasjonen.\n");
   EXPECT_EQ(batch.out, RunWith({"2·x=4"}).out + "\n");
+}
+
+// With x more than once, the "Samling:" block stands before the lines of
+// the solve of the collected form, in a batch too; a refused collected form
+// shows no block.
+TEST(RunCli, SchoolNotationShowsTheCollectionFirst) {
+  const std::string block =
+      "Samling:\n2x + 3 = x + 5\n2x − x = 5 − 3\n(2 − 1)x = 5 − 3\n(2-1)·x=5-3\n\n";
+  const CliRun collected = RunWith({"--school-notation", "2x+3=x+5"});
+  EXPECT_EQ(collected.code, kExitLines);
+  EXPECT_EQ(collected.out, block + RunWith({"(2-1)·x=5-3"}).out);
+
+  const CliRun batch = RunWith({"--school-notation", "-"}, "2x+3=x+5\n2x=4\n");
+  EXPECT_EQ(batch.out, collected.out + "\n" + RunWith({"2·x=4"}).out + "\n");
+
+  const CliRun stopped = RunWith({"--school-notation", "--place-count", "0", "x/3+x=2"});
+  EXPECT_NE(stopped.code, kExitLines);
+  EXPECT_EQ(stopped.out, "");
 }
 
 }  // namespace

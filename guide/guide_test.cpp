@@ -181,6 +181,34 @@ TEST(Guide, EveryExampleGivesWhatTheGuideSays) {
   }
 }
 
+// The panel as the guide shows it, <pre class="panel-example"
+// data-equation="..." data-options="...">: the lines jelk-cli's output
+// begins with, line for line.
+TEST(Guide, EveryPanelExampleIsHowThePanelBegins) {
+  const std::string html = ReadGuide();
+  const std::string opening = "<pre class=\"panel-example\"";
+  int found = 0;
+  for (std::size_t at = html.find(opening); at != std::string::npos;
+       at = html.find(opening, at + 1)) {
+    const std::size_t tagEnd = html.find('>', at);
+    const std::size_t end = html.find("</pre>", tagEnd);
+    ASSERT_NE(end, std::string::npos);
+    std::map<std::string, std::string> data =
+        DataAttributes(html.substr(at + opening.size(), tagEnd - at - opening.size()));
+    ASSERT_EQ(data.count("data-equation"), 1U);
+    SCOPED_TRACE(data.at("data-equation"));
+    const CliRun run = Solve({data.at("data-equation"), data});
+    std::istringstream shown(DecodeEntities(html.substr(tagEnd + 1, end - tagEnd - 1)));
+    std::size_t k = 0;
+    for (std::string line; std::getline(shown, line); ++k) {
+      ASSERT_LT(k, run.lines.size());
+      EXPECT_EQ(run.lines[k], line);
+    }
+    ++found;
+  }
+  EXPECT_GT(found, 0);
+}
+
 // The changes of an offer as jelk-cli's options.
 std::string AsOptions(const std::vector<jelk::OptionChange>& changes) {
   std::string options;

@@ -12,7 +12,6 @@ constexpr std::array<TextView, kSchoolRefusalCount> kTexts = {
     u"Det står mer enn ett likhetstegn «=».",
     u"Den ene siden av likhetstegnet er tom.",
     u"Det står ingen x å løse for.",
-    u"x står mer enn én gang. Samle x-ene først, så 2x+3x blir 5x.",
     u"x står i en eksponent, og slike jelk kan ikke Jelk løse.",
     u"Tegnet «{}» hører ikke til skolenotasjonen.",
     u"En parentes «(» blir ikke lukket.",
@@ -29,6 +28,15 @@ constexpr std::array<TextView, kSchoolRefusalCount> kTexts = {
     u"Det er uklart hvor mye som står under rottegnet. Skriv parentes, som i √(2x) eller (√2)x.",
     u"Etter sqrt skal det stå en parentes, som i sqrt(x+1).",
     u"Parentesene, potensene og røttene ligger i for mange lag inni hverandre.",
+    u"x står mer enn én gang, og x ganges med x. Jelk samler x-ene bare i likninger av "
+    u"første grad, som 2x+3=x+5.",
+    u"x står mer enn én gang, og én av dem står i en potens. Jelk samler x-ene bare i "
+    u"likninger av første grad, som 2x+3=x+5.",
+    u"x står mer enn én gang, og én av dem står under et rottegn. Jelk samler x-ene bare i "
+    u"likninger av første grad, som 2x+3=x+5.",
+    u"x står mer enn én gang, og én av dem står i en nevner. Jelk samler x-ene bare i "
+    u"likninger av første grad, som 2x+3=x+5.",
+    u"Likningen blir for lang når x-ene samles.",
 };
 
 constexpr TextView kSlot = u"{}";

@@ -15,7 +15,6 @@ enum class SchoolRefusal {
   kSeveralEquals,
   kEmptySide,
   kNoUnknown,
-  kUnknownTwice,
   kUnknownInExponent,
   kUnknownCharacter,  // names the character
   kOpeningNotClosed,
@@ -30,7 +29,13 @@ enum class SchoolRefusal {
   kUnclearRoot,
   kSqrtWithoutBracket,
   kTooDeep,
-  kLast = kTooDeep,
+  // x stands more than once, and a side is not linear in it.
+  kUnknownTimesUnknown,
+  kUnknownInPower,
+  kUnknownUnderRoot,
+  kUnknownInDivisor,
+  kCollectionTooLong,
+  kLast = kCollectionTooLong,
 };
 
 inline constexpr std::size_t kSchoolRefusalCount =

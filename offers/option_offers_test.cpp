@@ -47,6 +47,9 @@ TEST(OfferMoreDigits, TheFewestPlacesThatComputeEveryShownDigit) {
        u"3",
        {Change(&O::intermediatePlaces, u"4"), Change(&O::placeCount, u"6")},
        u"x=892.857"},
+      // Every value of a set: 2:7 and 1:9 with one place are 0.2 and 0.1.
+      {u"(7·x)/2=4", u"1", {Change(&O::placeCount, u"3")}, u"x=-0.285 eller x=0.285"},
+      {u"x/2=(1:9)", u"1", {Change(&O::placeCount, u"3")}, u"x=-0.333 eller x=0.333"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.equation));
@@ -72,6 +75,8 @@ TEST(OfferMoreDigits, SaysWhyItOffersNothing) {
       {u"x+3=5", SolveOptions(), OfferRefusal::kNothingToCompute},
       {u"x=12:5", SolveOptions(), OfferRefusal::kNothingToCompute},
       {u"x/2=2", SolveOptions(), OfferRefusal::kNothingToCompute},
+      {u"x/2=9", SolveOptions(), OfferRefusal::kNothingToCompute},
+      {u"0:((1:3)+x)=0", SolveOptions(), OfferRefusal::kNothingToCompute},
       {u"x=1:1000", SolveOptions(), OfferRefusal::kNotSolved},
       {u"x=y", SolveOptions(), OfferRefusal::kNotSolved},
       {u"x/2=2", twentyPlaces, OfferRefusal::kPowerDigits},

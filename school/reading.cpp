@@ -42,11 +42,26 @@ Reading ReadTyped(TextView typed) {
     reading.kind = Reading::Kind::kSchool;
     reading.equation = std::move(translation.equation);
     reading.jelkForm = std::move(translation.jelkForm);
+    reading.collectionBlock = std::move(translation.collectionBlock);
   }
   return reading;
 }
 
 Text OfferedRewrite(TextView typed) { return ReadTyped(typed).jelkForm; }
+
+Offer OfferFor(TextView typed) {
+  Reading reading = ReadTyped(typed);
+  return {std::move(reading.jelkForm), PanelLinesUtf8(reading.collectionBlock)};
+}
+
+std::string PanelLinesUtf8(const std::vector<Text>& lines) {
+  std::string text;
+  for (const Text& line : lines) {
+    AppendUtf8(text, line);
+    text += '\n';
+  }
+  return text;
+}
 
 Text ReadingAsMathMl(const Reading& reading) {
   if (reading.kind == Reading::Kind::kNone) return {};

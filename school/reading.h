@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "school/expression.h"
 #include "school/typesetting.h"
@@ -27,6 +29,9 @@ struct Reading {
   Kind kind = Kind::kNone;
   Equation equation;  // what the text means as Jelk's or as school notation
   Text jelkForm;      // kSchool: the equation in Jelk's notation, which passes the checks
+  // kSchool, where x stood more than once: the "Samling:" block that shows
+  // how x was collected into jelkForm.
+  std::vector<Text> collectionBlock;
 
   // The equation's boxes as its notation shows it.
   Box Typeset() const;
@@ -39,6 +44,20 @@ Reading ReadTyped(TextView typed);
 // The rewrite to offer for a text that the solve refused: Jelk's form of its
 // school reading, or the empty text when it has none.
 Text OfferedRewrite(TextView typed);
+
+// The rewrite with what the panel shows in front of its solve: where x was
+// collected, the "Samling:" block in UTF-8, each line followed by "\n";
+// otherwise nothing. A front end that solves the offered form puts the block
+// before the solve's lines, so that the panel shows how the typed equation
+// became the one Jelk solves.
+struct Offer {
+  Text jelkForm;
+  std::string panelHead;
+};
+Offer OfferFor(TextView typed);
+
+// Lines of the panel in UTF-8, each followed by "\n".
+std::string PanelLinesUtf8(const std::vector<Text>& lines);
 
 // The line under the field, empty for kNone. For the page's #reading, MathML
 // in HTML; for the window, Qt's rich text; and one plain line that a screen

@@ -43,7 +43,10 @@ const ReadingRow kReadings[] = {
     {"x-(-3)=5", Reading::Kind::kJelk, "x − (−3) = 5"},
     {"x·(-3)=6,0", Reading::Kind::kSchool, "Skolenotasjon: x·(−3) = 6,0 → x·-3=6.0"},
     {"x+3", Reading::Kind::kNone, ""},
-    {"x+x=4", Reading::Kind::kNone, ""},
+    {"x+x=4", Reading::Kind::kSchool, "Skolenotasjon: x + x = 4 → (1+1)·x=4"},
+    {"2x+3=x+5", Reading::Kind::kSchool, "Skolenotasjon: 2x + 3 = x + 5 → (2-1)·x=5-3"},
+    {"2·x+3=x+5", Reading::Kind::kSchool, "Skolenotasjon: 2·x + 3 = x + 5 → (2-1)·x=5-3"},
+    {"x·x=4", Reading::Kind::kNone, ""},
     {"", Reading::Kind::kNone, ""},
 };
 
@@ -86,9 +89,25 @@ TEST(OfferedRewrite, OnlyForTextThatIsNotJelksNotation) {
   EXPECT_EQ(OfferedRewrite(u"2x+3=11"), u"(2·x)+3=11");
   EXPECT_EQ(OfferedRewrite(u"2(x+1)=8"), u"2·(x+1)=8");
   EXPECT_EQ(OfferedRewrite(u"x/4=3"), u"");
-  EXPECT_EQ(OfferedRewrite(u"x+x=4"), u"");
+  EXPECT_EQ(OfferedRewrite(u"x+x=4"), u"(1+1)·x=4");
+  EXPECT_EQ(OfferedRewrite(u"x·x=4"), u"");
   EXPECT_EQ(OfferedRewrite(Text(kLongestReading, u'1') + u"x=2"), u"");
   EXPECT_EQ(OfferQuestion(u"(2·x)+3=11"), u"Mente du (2·x)+3=11?");
+}
+
+// The offer carries the "Samling:" block where x was collected, for the
+// panel to show in front of the solve of the offered form.
+TEST(OfferFor, CarriesTheCollectionBlock) {
+  const Offer collected = OfferFor(u"3(x-2)=2(x+1)");
+  EXPECT_EQ(collected.jelkForm, u"(3-2)·x=(2·1)+(3·2)");
+  EXPECT_EQ(collected.panelHead,
+            "Samling:\n3(x − 2) = 2(x + 1)\n3x − 3·2 = 2x + 2·1\n3x − 2x = 2·1 + 3·2\n"
+            "(3 − 2)x = 2·1 + 3·2\n(3-2)·x=(2·1)+(3·2)\n\n");
+  const Offer once = OfferFor(u"2x+3=11");
+  EXPECT_EQ(once.jelkForm, u"(2·x)+3=11");
+  EXPECT_EQ(once.panelHead, "");
+  EXPECT_EQ(OfferFor(u"x/4=3").jelkForm, u"");
+  EXPECT_EQ(OfferFor(u"x·x=4").panelHead, "");
 }
 
 }  // namespace

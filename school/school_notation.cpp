@@ -31,13 +31,18 @@
 // root of a bare number or x followed by a power or a product without a sign
 // (√2x: √(2·x) or (√2)·x?).
 //
-// Refused as well: no "=" or more than one, an empty side, no x or x more
-// than once, x in an exponent, brackets that do not pair, a sign without what
-// it works on, and nesting deeper than kDeepestNesting.
+// x more than once is collected into one x where the sides are linear in x
+// (collection.cpp), and refused where they are not.
+//
+// Refused as well: no "=" or more than one, an empty side, no x, x in an
+// exponent, brackets that do not pair, a sign without what it works on, and
+// nesting deeper than kDeepestNesting.
 #include "school/school_notation.h"
 
 #include <utility>
 #include <vector>
+
+#include "school/collection.h"
 
 namespace jelk {
 namespace {
@@ -498,7 +503,6 @@ SchoolRefusal CountRefusal(const std::vector<Lexeme>& lexemes) {
     return SchoolRefusal::kEmptySide;
   }
   if (unknowns == 0) return SchoolRefusal::kNoUnknown;
-  if (unknowns > 1) return SchoolRefusal::kUnknownTwice;
   return SchoolRefusal::kNone;
 }
 
@@ -515,7 +519,14 @@ SchoolTranslation TranslateSchoolNotation(TextView text) {
   translation.equation.left = reader.Side(Token::kEquals);
   if (!reader.Failed()) translation.equation.right = reader.Side(Token::kEnd);
   if (reader.Failed()) return Refused(reader.Refusal(), reader.About());
-  translation.jelkForm = WriteJelkNotation(translation.equation);
+  if (translation.equation.left.UnknownCount() + translation.equation.right.UnknownCount() == 1) {
+    translation.jelkForm = WriteJelkNotation(translation.equation);
+    return translation;
+  }
+  const Collection collection = CollectUnknown(translation.equation);
+  if (!collection.Collected()) return Refused(collection.refusal);
+  translation.jelkForm = WriteJelkNotation(collection.oneUnknown);
+  translation.collectionBlock = CollectionBlock(collection, translation.jelkForm);
   return translation;
 }
 

@@ -2,6 +2,8 @@
 // rules stand in school_notation.cpp, where they are applied.
 #pragma once
 
+#include <vector>
+
 #include "messages/school_refusal.h"
 #include "school/expression.h"
 #include "text/text.h"
@@ -17,6 +19,9 @@ struct SchoolTranslation {
   Text about;         // the character or sign a reason names
   Equation equation;  // what the text means (no refusal)
   Text jelkForm;      // the equation in Jelk's notation (no refusal)
+  // Where x stood more than once and was collected: the "Samling:" block
+  // that the panel shows in front of the solve of jelkForm (CollectionBlock).
+  std::vector<Text> collectionBlock;
 
   bool Translated() const { return refusal == SchoolRefusal::kNone; }
   // The reason in words, for a refusal.

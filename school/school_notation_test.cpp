@@ -118,8 +118,6 @@ const RefusedRow kRefusals[] = {
     {"x+1=", SchoolRefusal::kEmptySide, ""},
     {"=x", SchoolRefusal::kEmptySide, ""},
     {"3=4", SchoolRefusal::kNoUnknown, ""},
-    {"x+x=4", SchoolRefusal::kUnknownTwice, ""},
-    {"2x+3X=10", SchoolRefusal::kUnknownTwice, ""},
     {"2^x=8", SchoolRefusal::kUnknownInExponent, ""},
     {"2^(x+1)=8", SchoolRefusal::kUnknownInExponent, ""},
     {"x=2a", SchoolRefusal::kUnknownCharacter, "a"},
@@ -182,8 +180,6 @@ TEST(SchoolRefusalMessage, NamesTheCharacter) {
             u"Tegnet «a» hører ikke til skolenotasjonen.");
   EXPECT_EQ(TranslateSchoolNotation(u"x+=3").Reason(),
             u"Etter «+» mangler det et tall, x eller en parentes.");
-  EXPECT_EQ(TranslateSchoolNotation(u"x+x=3").Reason(),
-            u"x står mer enn én gang. Samle x-ene først, så 2x+3x blir 5x.");
   std::set<TextView> texts;
   for (std::size_t k = 1; k < kSchoolRefusalCount; ++k) {
     const TextView text = SchoolRefusalText(static_cast<SchoolRefusal>(k));

@@ -58,7 +58,8 @@ run_in_root() {
 # its own, so that its process group can be stopped whole.
 serve_page() {
   local log="$root.run-web.log" port address file built
-  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])')
   address="http://127.0.0.1:$port"
   echo "== ./run.sh --web in the fresh root, on port $port (output: $log)"
   set -m

@@ -32,6 +32,17 @@ const char16_t* Heading(char16_t operation) {
   }
 }
 
+// The exactness of a value shown as `shown` with `places` fractional digits.
+Exactness ClassifyFound(const Text& value, const FoundError& found, const Text& shown,
+                        long long places) {
+  Exactness exactness = ClassifyResult(value, found.error, shown, places);
+  // Only where powers and roots alone made the value inexact do more places
+  // compute no more digits.
+  exactness.limitedByPowers =
+      exactness.kind == Exactness::Kind::kDigitsNotComputed && found.byPower && !found.byPlaces;
+  return exactness;
+}
+
 // The calculation's part of the evaluation loop: its headings and lines, the
 // division, powers and roots besides the written steps, and results formed
 // by the options, each option read where it is first used.
@@ -51,7 +62,7 @@ class Calculator : public GroupWork {
         trailLines_(*this) {}
 
   Calculation Evaluate(const Text& lastLine);
-  SideValue Value(Text side);
+  SideValue Value(Text side, const std::vector<FoundError>& numberErrors);
 
   void Write(Text line) override { Put(line); }
   // The line is built at its exact size: side + u"=" would double the
@@ -90,6 +101,10 @@ class Calculator : public GroupWork {
     static const ValueError kExact;
     return tag == 0 ? kExact : errors_[tag - 1];
   }
+  FoundError Found(const ValueError& error) const {
+    return FoundError{error, approximatedPower_, approximatedByPlaces_};
+  }
+  std::vector<std::size_t> TagFound(const std::vector<FoundError>& numberErrors);
   bool HasNoValue(const NormalisedOperation& root) const;
 
   // A line is spent and then held back until the next one comes: the last
@@ -186,16 +201,16 @@ class Calculator : public GroupWork {
   bool holding_ = false;  // whether held_ is a line held back
   Text held_;
   Calculation result_;
-  // How exact the values are: only the calculation that is shown follows
-  // it. An error per tagged value, that of the value being formed, and what
-  // made the values inexact.
-  const bool followsErrors_ = writes_;
+  // How exact the values are: an error per tagged value, that of the value
+  // being formed and of the last one formed, and what made the values
+  // inexact: a power or root, or a quotient approximated or a result cut.
   std::vector<ValueError> errors_;
   ValueError valueError_;
   ValueError formedError_;
-  bool approximatedQuotient_ = false;
+  ValueError lastFormedError_;
+  bool formedAny_ = false;
   bool approximatedPower_ = false;
-  bool cutResult_ = false;
+  bool approximatedByPlaces_ = false;
   bool noResultFromInexact_ = false;
 };
 
@@ -229,17 +244,48 @@ Calculation Calculator::Evaluate(const Text& lastLine) {
   return std::move(result_);
 }
 
-SideValue Calculator::Value(Text side) {
-  if (EvaluateGroups(side, *this) == GroupEnd::kUnreadable) {
+// The number groups that were found inexact get a tag each; what made them
+// so counts as it would where they were found.
+std::vector<std::size_t> Calculator::TagFound(const std::vector<FoundError>& numberErrors) {
+  std::vector<std::size_t> tags(numberErrors.size(), 0);
+  for (std::size_t k = 0; k < numberErrors.size(); ++k) {
+    const FoundError& found = numberErrors[k];
+    if (found.IsExact()) continue;
+    errors_.push_back(found.error);
+    tags[k] = errors_.size();
+    approximatedPower_ = approximatedPower_ || found.byPower;
+    approximatedByPlaces_ = approximatedByPlaces_ || found.byPlaces;
+  }
+  return tags;
+}
+
+SideValue Calculator::Value(Text side, const std::vector<FoundError>& numberErrors) {
+  if (EvaluateGroups(side, *this, TagFound(numberErrors)) == GroupEnd::kUnreadable) {
     Refuse(Calculation::Kind::kMessage, Refusal::kUnreadableSide);
   }
-  SideValue value{result_.kind, Text(), result_.refusal};
+  SideValue value{result_.kind, Text(), result_.refusal, {}, {}};
   if (value.kind != Calculation::Kind::kDone) return value;
   if (side == kNoResult) {
     value.value = side;
-  } else {
-    // A number group: its sign, "(", its digits and ")".
-    value.value = side.substr(0, 1) + side.substr(2, side.size() - 3);
+    if (noResultFromInexact_) value.found.error = ValueError{ErrorBound::Unbounded(), false};
+    return value;
+  }
+  // A number group: its sign, "(", its digits and ")".
+  value.value = side.substr(0, 1) + side.substr(2, side.size() - 3);
+  if (formedAny_) {
+    value.found = Found(lastFormedError_);
+    value.exactness = result_.exactness;
+    return value;
+  }
+  // A side that was one number group from the start keeps its error, and is
+  // as exact as a result as that error shows it, formed as it stands.
+  if (numberErrors.empty() || numberErrors.front().IsExact()) return value;
+  value.found = numberErrors.front();
+  const OptionValue& places = settings_.finalPlaces;
+  if (places.Reads()) {
+    value.exactness = ClassifyFound(
+        value.value, value.found, FormFinalResult(value.value, places.number, settings_.roundFinal),
+        places.number);
   }
   return value;
 }
@@ -277,7 +323,6 @@ bool Calculator::Run(const GroupOperation& operation, Text& value) {
 // The error of a value of +, −, · or a power or root from its operands'.
 // Operands that are exact, as typed numbers are, cost nothing here.
 void Calculator::FollowError(const GroupOperation& operation, const Text& value) {
-  if (!followsErrors_) return;
   const ValueError& first = ErrorOf(operation.firstTag);
   const ValueError& second = ErrorOf(operation.secondTag);
   const char16_t op = operation.Operation();
@@ -320,16 +365,14 @@ bool Calculator::Divide(const GroupOperation& operation, Text& value) {
   result_.count = quotient.count;
   value = std::move(quotient.value);
   Spend(budget_, trailLines_.TakeDeferred());
-  if (followsErrors_) {
-    const ValueError& first = ErrorOf(operation.firstTag);
-    const ValueError& second = ErrorOf(operation.secondTag);
-    if (value == kNoResult) {
-      noResultFromInexact_ = !first.IsExact() || !second.IsExact();
-    } else {
-      approximatedQuotient_ = approximatedQuotient_ || !quotient.error.IsZero();
-      valueError_ = QuotientError(n.first, n.second, first, second,
-                                  ValueError{quotient.error, quotient.truncated});
-    }
+  const ValueError& first = ErrorOf(operation.firstTag);
+  const ValueError& second = ErrorOf(operation.secondTag);
+  if (value == kNoResult) {
+    noResultFromInexact_ = !first.IsExact() || !second.IsExact();
+  } else {
+    approximatedByPlaces_ = approximatedByPlaces_ || !quotient.error.IsZero();
+    valueError_ = QuotientError(n.first, n.second, first, second,
+                                ValueError{quotient.error, quotient.truncated});
   }
   return true;
 }
@@ -353,21 +396,19 @@ bool Calculator::Form(const Text& value, bool last, Text& formed) {
 // The formed value's error adds what the forming cut off; a group's last
 // result is, for all the calculation knows, the value of x.
 void Calculator::FollowForming(const Text& value, bool last, const Text& formed, long long places) {
-  if (!followsErrors_) return;
   formedError_ = FormedError(value, formed, valueError_);
+  lastFormedError_ = formedError_;
+  formedAny_ = true;
   if (!last) {
-    cutResult_ = cutResult_ || !formedError_.bound.AtMost(valueError_.bound);
+    approximatedByPlaces_ = approximatedByPlaces_ || !formedError_.bound.AtMost(valueError_.bound);
   } else {
-    result_.exactness = ClassifyResult(value, valueError_, formed, places);
-    result_.exactness.limitedByPowers =
-        result_.exactness.kind == Exactness::Kind::kDigitsNotComputed && approximatedPower_ &&
-        !approximatedQuotient_ && !cutResult_;
+    result_.exactness = ClassifyFound(value, Found(valueError_), formed, places);
   }
   valueError_ = ValueError();
 }
 
 std::size_t Calculator::ResultTag() {
-  if (!followsErrors_ || formedError_.IsExact()) return 0;
+  if (formedError_.IsExact()) return 0;
   errors_.push_back(formedError_);
   formedError_ = ValueError();
   return errors_.size();
@@ -380,14 +421,15 @@ Calculation Calculate(const Text& lastLine, const SolveSettings& settings, WorkB
   return Calculator(settings, budget, true, rootWithoutValue, sink).Evaluate(lastLine);
 }
 
-SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget) {
+SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget,
+                       const std::vector<FoundError>& numberErrors) {
   // The values do not depend on what is shown; with nothing shown the steps
   // build no lines.
   SolveSettings hidden = settings;
   hidden.showPlaceCalculation = false;
   hidden.showTallyCalculation = false;
   hidden.showApproximation = false;
-  return Calculator(hidden, budget, false, nullptr, nullptr).Value(std::move(side));
+  return Calculator(hidden, budget, false, nullptr, nullptr).Value(std::move(side), numberErrors);
 }
 
 }  // namespace jelk

@@ -47,6 +47,16 @@ Calculation Calculate(const Text& lastLine, const SolveSettings& settings,
                       WorkBudget* budget = nullptr,
                       const RootWithoutValue* rootWithoutValue = nullptr, LineSink* sink = nullptr);
 
+// How exact a value is that an evaluation found: how far it may lie from the
+// true value, and what made it inexact, as the calculation follows it.
+struct FoundError {
+  ValueError error;
+  bool byPower = false;   // a power or root, computed to 15 digits
+  bool byPlaces = false;  // a quotient approximated, or a result cut at its places
+
+  bool IsExact() const { return error.IsExact(); }
+};
+
 // The value of a number side, evaluated as the calculation evaluates it but
 // writing nothing: kDone with a signed number or "Ingen utfall." as value, or
 // the refusal or stop that ended it.
@@ -54,7 +64,19 @@ struct SideValue {
   Calculation::Kind kind = Calculation::Kind::kDone;
   Text value;
   Refusal refusal = Refusal::kNone;
+  // kDone: the value's error; for "Ingen utfall.", inexact where an operand
+  // without a value was inexact, so that the true one may have had a value.
+  FoundError found;
+  // kDone: how exact the value is as a result, formed to the final places:
+  // classified where it was formed, from the value before forming.
+  Exactness exactness;
 };
-SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget);
+
+// numberErrors holds the error of each number group of the side from the
+// left, for values that an earlier evaluation found and that were written
+// back into it; empty when every number is as typed. The value's error is
+// then what the calculation would find evaluating the parts themselves.
+SideValue EvaluateSide(Text side, const SolveSettings& settings, WorkBudget* budget,
+                       const std::vector<FoundError>& numberErrors = {});
 
 }  // namespace jelk

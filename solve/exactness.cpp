@@ -88,6 +88,15 @@ Exactness ClassifyResult(const Text& value, const ValueError& error, const Text&
   return exactness;
 }
 
+Exactness LeastExact(const Exactness& a, const Exactness& b) {
+  if (a.kind != b.kind) return a.kind > b.kind ? a : b;
+  if (a.kind != Exactness::Kind::kDigitsNotComputed) return a;
+  if (a.computedDigits != b.computedDigits) return a.computedDigits < b.computedDigits ? a : b;
+  Exactness least = a;
+  least.limitedByPowers = a.limitedByPowers || b.limitedByPowers;
+  return least;
+}
+
 ValueError SumError(const NormalisedOperation& n, const Text& first, const ValueError& ea,
                     const ValueError& eb) {
   if (ea.IsExact() && eb.IsExact()) return ValueError();

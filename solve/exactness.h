@@ -43,6 +43,11 @@ struct ValueError {
 Exactness ClassifyResult(const Text& value, const ValueError& error, const Text& shown,
                          long long places);
 
+// The less exact of two results, for a result of several values: the fewer
+// digits computed. Of two with as many, more places compute no more of the
+// whole where powers limit either.
+Exactness LeastExact(const Exactness& a, const Exactness& b);
+
 // The errors of the values of +, −, · and : of two operands whose errors are
 // ea and eb: the steps themselves are exact; a quotient's own error comes
 // from the division step.

@@ -38,13 +38,16 @@ TEST(SolveExactness, EachResultSaysHowExactItIs) {
       // With four places 3.333 is 10:3 cut at the shown places.
       {u"3·x=10", u"4", u"3", u"x=3.333", K::kApproximate, 0},
       {u"3·x=10", u"3", u"3", u"x=3.330", K::kDigitsNotComputed, 3},
-      // x/2 is x to the power 2: its root, 1.41421356237310, is cut.
-      {u"x/2=2", u"3", u"3", u"x=1.414", K::kApproximate, 0},
+      // x/2 is x to the power 2: its roots, ±1.41421356237310, are cut.
+      {u"x/2=2", u"3", u"3", u"x=-1.414 eller x=1.414", K::kApproximate, 0},
       // Of the 15 digits written, the last is rounded: 14 are the true
       // value's cut.
-      {u"x/2=2", u"3", u"20", u"x=1.41421356237310000000", K::kDigitsNotComputed, 14},
-      // A root whose digits show it exact, and a power.
-      {u"x/2=9", u"3", u"3", u"x=3.000", K::kExact, 0},
+      {u"x/2=2", u"3", u"20", u"x=-1.41421356237310000000 eller x=1.41421356237310000000",
+       K::kDigitsNotComputed, 14},
+      // Roots whose digits show them exact, and a power.
+      {u"x/2=9", u"3", u"3", u"x=-3.000 eller x=3.000", K::kExact, 0},
+      {u"((x/2)-5)/2=16", u"3", u"3", u"x=-3.000 eller x=-1.000 eller x=1.000 eller x=3.000",
+       K::kExact, 0},
       {u"x=2/10", u"3", u"0", u"x=1024", K::kExact, 0},
       {u"x=0.5/-2", u"3", u"3", u"x=4.000", K::kExact, 0},
       // A product cut at the shown places: every shown digit computed.
@@ -55,9 +58,26 @@ TEST(SolveExactness, EachResultSaysHowExactItIs) {
       // none of its digits need be the true value's.
       {u"x=(100:7)·7", u"5", u"3", u"x=99.995", K::kDigitsNotComputed, 0},
       {u"x=(100:7)·2", u"5", u"3", u"x=28.570", K::kDigitsNotComputed, 4},
-      // No number: the statement is exact.
+      // Several values are as exact as the least exact of them: ±2 are,
+      // ±1.414 not.
+      {u"((x/2)-3)/2=1", u"3", u"3", u"x=-2.000 eller x=-1.414 eller x=1.414 eller x=2.000",
+       K::kApproximate, 0},
+      // 1:9 is 0.111 cut, and its roots ±0.33317… are ±0.333 cut; with one
+      // place 1:9 is 0.1, and of ±0.316 only the first digit is computed.
+      {u"x/2=(1:9)", u"3", u"3", u"x=-0.333 eller x=0.333", K::kApproximate, 0},
+      {u"x/2=(1:9)", u"1", u"3", u"x=-0.316 eller x=0.316", K::kDigitsNotComputed, 1},
+      // Excluded values too.
+      {u"0:((1:3)+x)=0", u"3", u"3", u"x=Alle tall utenom -0.333.", K::kApproximate, 0},
+      {u"0:((x/2)-(1:3))=0", u"3", u"3", u"x=Alle tall utenom -0.577 og 0.577.",
+       K::kDigitsNotComputed, 2},
+      {u"0:((x/2)-4)=0", u"3", u"3", u"x=Alle tall utenom -2.000 og 2.000.", K::kExact, 0},
+      // No number: the statement is exact, unless an approximation decided
+      // it: (1:3)-0.333 is 0.000 within 0.0004, and x·0=5 has no solution
+      // where x·0.00033…=5 has one.
       {u"x=6:0", u"3", u"3", u"x=Ingen utfall.", K::kExact, 0},
+      {u"x/2=-4", u"3", u"3", u"x=Ingen utfall.", K::kExact, 0},
       {u"x·0=0", u"3", u"3", u"x=Alle tall.", K::kExact, 0},
+      {u"x·((1:3)-0.333)=5", u"3", u"3", u"x=Ingen utfall.", K::kApproximate, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.equation) + " places " + ToUtf8(c.placeCount));
@@ -70,6 +90,52 @@ TEST(SolveExactness, EachResultSaysHowExactItIs) {
     EXPECT_EQ(outcome.exactness.kind, c.kind);
     EXPECT_EQ(outcome.exactness.computedDigits, c.computedDigits);
   }
+}
+
+// Each value of a set is as exact as the calculation of that value alone
+// finds it, also where the solution set found it part by part, writing the
+// parts' values back into its number sides.
+TEST(SolveExactness, EachValueIsAsExactAsItsOwnCalculation) {
+  struct Case {
+    const char16_t* equation;
+    const char16_t* finalPlaces;
+    std::vector<const char16_t*> values;  // an equation x=… of each value
+  };
+  const Case cases[] = {
+      // 1.5 - 1.41421356… loses a digit of the root's 15.
+      {u"((x/2)-1.5)/2=2", u"20", {u"x=(1.5+(2\\2))\\2", u"x=(1.5-(2\\2))\\2"}},
+      {u"x/2=(1:9)", u"20", {u"x=(1:9)\\2"}},
+      {u"((x+(1:3))/2)/2=5", u"14", {u"x=((5\\2)\\2)-(1:3)", u"x=(0-((5\\2)\\2))-(1:3)"}},
+      {u"0:((x/2)-(1:7))=0", u"20", {u"x=(1:7)\\2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.equation));
+    SolveOptions options;
+    options.finalPlaces = c.finalPlaces;
+    Exactness least;
+    for (const char16_t* value : c.values) {
+      const SolveOutcome alone = SolveEquation(value, options);
+      ASSERT_EQ(alone.kind, SolveOutcome::Kind::kLines) << ToUtf8(value);
+      least = LeastExact(least, alone.exactness);
+    }
+    EXPECT_EQ(least.kind, K::kDigitsNotComputed);
+    EXPECT_EQ(SolveEquation(c.equation, options).exactness, least);
+  }
+}
+
+TEST(LeastExact, FewestDigitsComputed) {
+  const Exactness exact;
+  const Exactness cut{K::kApproximate, 0, false};
+  const Exactness three{K::kDigitsNotComputed, 3, false};
+  const Exactness threeByPowers{K::kDigitsNotComputed, 3, true};
+  const Exactness fiveByPowers{K::kDigitsNotComputed, 5, true};
+  EXPECT_EQ(LeastExact(exact, cut), cut);
+  EXPECT_EQ(LeastExact(three, cut), three);
+  EXPECT_EQ(LeastExact(fiveByPowers, three), three);
+  // As many digits: more places compute no more of them where powers limit
+  // one.
+  EXPECT_EQ(LeastExact(three, threeByPowers), threeByPowers);
+  EXPECT_EQ(LeastExact(threeByPowers, three), threeByPowers);
 }
 
 TEST(SolveExactness, TheLinesAreTheSameWhateverTheExactness) {

@@ -313,6 +313,8 @@ Text NumberSideAfter(const PassMove& move, const Text& n, bool negativeBase) {
   return OtherMoved(move, n, negativeBase);
 }
 
+bool NumberSideComesFirst(const PassMove& move) { return move.kind != u':' || move.xChild == 0; }
+
 Text WithOtherSign(const Text& side) {
   if (side.empty() || !IsSign(side.front())) return u"-(" + side + u")";
   return OtherSign(side.front()) + side.substr(1);

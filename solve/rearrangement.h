@@ -43,6 +43,10 @@ struct PassValues {
 // beside the x child moved over with the inverse operation, signs not merged.
 Text NumberSideAfter(const PassMove& move, const Text& n, bool negativeBase = false);
 
+// Whether NumberSideAfter writes n before the moved children: everywhere but
+// for c:x, whose number side is c:n. The children keep their order.
+bool NumberSideComesFirst(const PassMove& move);
+
 // A side written with the other sign in front: +(...) and -(...) swap.
 Text WithOtherSign(const Text& side);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "solve/working_form.h"
@@ -211,6 +212,32 @@ TEST(Rearrange, EveryShortTextEnds) {
   for (const Text& text : EveryText(u"()+-x=:", 6)) {
     ExpectEnded(text);
     ExpectEnded(BuildWorkingForm(text));
+  }
+}
+
+// The solution set follows the errors of the number groups of a number side
+// by their order: NumberSideAfter writes n and the moved children in the
+// order NumberSideComesFirst states.
+TEST(NumberSideAfter, WritesTheNumberSideWhereItSaysItDoes) {
+  const Text n = u"+(+(7)·+(8))";
+  const Child x{u'+', u"+(x)"};
+  const struct {
+    char16_t kind;
+    std::size_t xChild;
+    bool negativeBase;
+  } cases[] = {{u'+', 0, false}, {u'+', 1, false}, {u'·', 0, false}, {u':', 0, false},
+               {u':', 1, false}, {u'/', 0, false}, {u'/', 0, true},  {u'\\', 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(Text(1, c.kind)) + " x child " + std::to_string(c.xChild));
+    const Child other{c.xChild == 0 ? c.kind : u'+', u"+(5)"};
+    const std::vector<Child> children = c.xChild == 0
+                                            ? std::vector<Child>{x, other}
+                                            : std::vector<Child>{other, Child{c.kind, x.group}};
+    const PassMove move{c.kind, u'+', children, c.xChild};
+    const Text after = NumberSideAfter(move, n, c.negativeBase);
+    ASSERT_NE(after.find(u"(7)"), Text::npos);
+    ASSERT_NE(after.find(u"(5)"), Text::npos);
+    EXPECT_EQ(after.find(u"(7)") < after.find(u"(5)"), NumberSideComesFirst(move)) << ToUtf8(after);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "digits/signs.h"
 #include "division/result_forming.h"
 #include "options/option_table.h"
+#include "steps/group_evaluation.h"
 
 namespace jelk {
 namespace {
@@ -70,6 +71,33 @@ Text CalculatedValue(const Text& line) {
   return value.front() + value.substr(2, value.size() - 3);
 }
 
+// The errors of a value written back as one number group: none while exact.
+std::vector<FoundError> ErrorsOfValue(const FoundError& found) {
+  return found.IsExact() ? std::vector<FoundError>() : std::vector<FoundError>{found};
+}
+
+// A text with the errors of its number groups.
+struct Piece {
+  const Text* text;
+  const std::vector<FoundError>* numbers;
+};
+
+// The errors of the number groups of pieces written one after another: empty
+// while every number in them is exact.
+std::vector<FoundError> JoinedErrors(const std::vector<Piece>& pieces) {
+  if (std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.numbers->empty(); }))
+    return {};
+  std::vector<FoundError> joined;
+  for (const Piece& piece : pieces) {
+    if (piece.numbers->empty()) {
+      joined.resize(joined.size() + CountNumberGroups(*piece.text));
+    } else {
+      joined.insert(joined.end(), piece.numbers->begin(), piece.numbers->end());
+    }
+  }
+  return joined;
+}
+
 }  // namespace
 
 Text SolutionSetLine(const SolutionSet& set, const Text& calculatedLine) {
@@ -100,14 +128,17 @@ Text SolutionSetLine(const SolutionSet& set, const Text& calculatedLine) {
 
 // The pass with its moved operands written as values: the number sides it
 // builds then hold the values instead of the operands, as the calculation's
-// side does once it has evaluated them. moved is the value of what a
-// product, quotient, power or root moves over.
+// side does once it has evaluated them, and their errors beside them
+// (numbers, one list per child). moved is the value of what a product,
+// quotient, power or root moves over.
 struct SolutionSetReader::ValuedPass {
   char16_t kind = u'+';
   char16_t sign = u'+';
   std::vector<Child> children;
+  std::vector<std::vector<FoundError>> numbers;
   std::size_t xChild = 0;
   Text moved;
+  FoundError movedFound;
 
   PassMove Move() const { return PassMove{kind, sign, children, xChild}; }
 };
@@ -117,14 +148,14 @@ SolutionSetReader::SolutionSetReader(const SolveSettings& settings, std::uint64_
 
 void SolutionSetReader::Began(const Text& numberSide) {
   began_ = true;
-  shown_ = numberSide;
+  shown_ = Side{numberSide, {}};
   followsShown_ = true;
-  values_ = {numberSide};
+  values_ = {shown_};
   firstIsShown_ = true;
 }
 
 void SolutionSetReader::Negated() {
-  const auto negate = [](Text& side) { side = MergeSignRuns(u"-" + side); };
+  const auto negate = [](Side& side) { side.text = MergeSignRuns(u"-" + side.text); };
   negate(shown_);
   std::for_each(values_.begin(), values_.end(), negate);
   std::for_each(exclusions_.begin(), exclusions_.end(), negate);
@@ -161,7 +192,7 @@ PassValues SolutionSetReader::Moved(const PassMove& move) {
       BecomeNone();
       break;
     case Outcome::kEveryButZero:
-      exclusions_.push_back(u"+(0)");
+      exclusions_.push_back(Side{u"+(0)", {}});
       break;
     case Outcome::kFailed:
       mode_ = Mode::kFailed;
@@ -186,13 +217,18 @@ SolutionSetReader::Evaluation SolutionSetReader::EvaluateMoved(const PassMove& m
   pass.sign = move.sign;
   if (move.kind == u'+') {
     pass.children = move.children;
+    pass.numbers.resize(move.children.size());
     pass.xChild = move.xChild;
     for (std::size_t k = 0; k < pass.children.size() && mode_ == Mode::kEvery; ++k) {
       if (k == move.xChild) continue;
-      Text value;
-      if (!Evaluate(pass.children[k].group, value)) return Evaluation::kFailed;
-      if (value == kNoResult) return Evaluation::kNoValue;
-      pass.children[k].group = Bracketed(value);
+      SideValue value;
+      if (!Evaluate(Side{pass.children[k].group, {}}, value)) return Evaluation::kFailed;
+      if (value.value == kNoResult) {
+        NoteDecision(value.found);
+        return Evaluation::kNoValue;
+      }
+      pass.children[k].group = Bracketed(value.value);
+      pass.numbers[k] = ErrorsOfValue(value.found);
     }
     return Evaluation::kValue;
   }
@@ -203,13 +239,21 @@ SolutionSetReader::Evaluation SolutionSetReader::EvaluateMoved(const PassMove& m
   } else {
     operand = move.children[1 - move.xChild].group;
   }
-  if (!Evaluate(operand, pass.moved)) return Evaluation::kFailed;
-  if (pass.moved == kNoResult) return Evaluation::kNoValue;
+  SideValue value;
+  if (!Evaluate(Side{operand, {}}, value)) return Evaluation::kFailed;
+  if (value.value == kNoResult) {
+    NoteDecision(value.found);
+    return Evaluation::kNoValue;
+  }
+  pass.moved = std::move(value.value);
+  pass.movedFound = value.found;
   const Child x = move.children[move.xChild];
   const Child moved{move.kind, Bracketed(pass.moved)};
   const bool xFirst = move.xChild == 0 || move.kind == u'·';
   pass.children = xFirst ? std::vector<Child>{x, moved} : std::vector<Child>{moved, x};
+  pass.numbers = {{}, {}};
   pass.xChild = xFirst ? 0 : 1;
+  pass.numbers[1 - pass.xChild] = ErrorsOfValue(pass.movedFound);
   return Evaluation::kValue;
 }
 
@@ -224,22 +268,37 @@ bool SolutionSetReader::FollowShown(const ValuedPass& pass) {
   if (pass.kind == u'/') {
     // What the shown side cannot be evaluated for is no business of the set's.
     const SideValue failure = failure_;
-    Text n;
+    SideValue n;
     const bool evaluated = Collapse(shown_, n);
     failure_ = failure;
-    if (!evaluated || n == kNoResult) {
+    if (!evaluated || n.value == kNoResult) {
       followsShown_ = false;
       return false;
     }
     if (mode_ == Mode::kValues && firstIsShown_) values_.front() = shown_;
-    if (IsNegativeValue(n) && IsOddWholeNumber(pass.moved)) {
+    if (IsNegativeValue(n.value) && IsOddWholeNumber(pass.moved)) {
       negativeBase = true;
-    } else if (IsNegativeValue(n) && !rootWithoutValue_) {
-      rootWithoutValue_ = RootWithoutValue{n, pass.moved};
+    } else if (IsNegativeValue(n.value) && !rootWithoutValue_) {
+      rootWithoutValue_ = RootWithoutValue{n.value, pass.moved};
     }
   }
-  shown_ = MergeSignRuns(NumberSideAfter(pass.Move(), shown_, negativeBase));
+  shown_ = SideAfter(pass, shown_, negativeBase);
   return negativeBase;
+}
+
+// The number side that the pass writes for side, with the errors of its
+// number groups in the order written: those of side and of the moved
+// children.
+SolutionSetReader::Side SolutionSetReader::SideAfter(const ValuedPass& pass, const Side& side,
+                                                     bool negativeBase) const {
+  const PassMove move = pass.Move();
+  std::vector<Piece> pieces;
+  for (std::size_t k = 0; k < pass.children.size(); ++k) {
+    if (k != pass.xChild) pieces.push_back(Piece{&pass.children[k].group, &pass.numbers[k]});
+  }
+  const Piece n{&side.text, &side.numbers};
+  pieces.insert(NumberSideComesFirst(move) ? pieces.begin() : pieces.end(), n);
+  return Side{MergeSignRuns(NumberSideAfter(move, side.text, negativeBase)), JoinedErrors(pieces)};
 }
 
 // One value of the x side, its number side N, goes through a pass. The x
@@ -259,49 +318,68 @@ bool SolutionSetReader::FollowShown(const ValuedPass& pass) {
 //                                      power is defined for x >= 0 only)
 //   x\c = N, N < 0                     none: a root is never negative
 // The two values go on as side and second.
-SolutionSetReader::Outcome SolutionSetReader::MoveValue(const ValuedPass& pass, Text& side,
-                                                        Text& second) {
+SolutionSetReader::Outcome SolutionSetReader::MoveValue(const ValuedPass& pass, Side& side,
+                                                        Side& second) {
   const PassMove move = pass.Move();
   if (move.kind == u'+') {
-    side = MergeSignRuns(NumberSideAfter(move, side));
+    side = SideAfter(pass, side);
     return Outcome::kGoesOn;
   }
   const Text& c = pass.moved;
   const bool cIsZero = IsZeroNumber(c);
   const bool xDivided = move.kind == u':' && move.xChild == 0;
-  if (xDivided && cIsZero) return Outcome::kNone;
+  bool exact = pass.movedFound.IsExact();
+  if (xDivided && cIsZero) return Decided(Outcome::kNone, exact);
   bool negativeBase = false;
   bool two = false;
   // N is needed for a power, a root, and a zero beside x.
   if (move.kind == u'/' || move.kind == u'\\' || cIsZero) {
-    Text n;
-    if (!Collapse(side, n)) return Outcome::kFailed;
-    if (n == kNoResult) return Outcome::kNone;
-    if (move.kind == u'·' && cIsZero) return IsZeroNumber(n) ? Outcome::kEvery : Outcome::kNone;
+    SideValue evaluated;
+    if (!Collapse(side, evaluated)) return Outcome::kFailed;
+    const Text& n = evaluated.value;
+    exact = exact && evaluated.found.IsExact();
+    if (n == kNoResult) return Decided(Outcome::kNone, exact);
+    if (move.kind == u'·' && cIsZero)
+      return Decided(IsZeroNumber(n) ? Outcome::kEvery : Outcome::kNone, exact);
     if (move.kind == u':' && cIsZero)
-      return IsZeroNumber(n) ? Outcome::kEveryButZero : Outcome::kNone;
-    if (move.kind == u'\\' && (cIsZero || IsNegativeValue(n))) return Outcome::kNone;
-    if (move.kind == u'/' && cIsZero) return IsOne(n) ? Outcome::kEvery : Outcome::kNone;
+      return Decided(IsZeroNumber(n) ? Outcome::kEveryButZero : Outcome::kNone, exact);
+    if (move.kind == u'\\' && (cIsZero || IsNegativeValue(n)))
+      return Decided(Outcome::kNone, exact);
+    if (move.kind == u'/' && cIsZero)
+      return Decided(IsOne(n) ? Outcome::kEvery : Outcome::kNone, exact);
     if (move.kind == u'/' && IsNegativeValue(n)) {
-      if (!IsOddWholeNumber(c)) return Outcome::kNone;
+      if (!IsOddWholeNumber(c)) return Decided(Outcome::kNone, exact);
       negativeBase = true;
     }
     two = move.kind == u'/' && IsEvenWholeNumber(c) && !IsZeroNumber(n) && !negativeBase;
   }
-  side = MergeSignRuns(NumberSideAfter(move, side, negativeBase));
+  side = SideAfter(pass, side, negativeBase);
   if (!two) return Outcome::kGoesOn;
-  second = WithOtherSign(side);
+  second = Side{WithOtherSign(side.text), side.numbers};
   return Outcome::kTwo;
+}
+
+// A value that decides what becomes of a value of the x side (none, every
+// value, every value but 0) may be approximate, and the decision with it.
+SolutionSetReader::Outcome SolutionSetReader::Decided(Outcome outcome, bool onExactValues) {
+  if (!onExactValues) decidedOnApproximation_ = true;
+  return outcome;
+}
+
+// A value found to have none, which drops out of the set: an approximate
+// operand may have taken its value away.
+void SolutionSetReader::NoteDecision(const FoundError& noValue) {
+  Decided(Outcome::kNone, noValue.IsExact());
 }
 
 // Each number side goes through the pass; those that go on are the sides
 // after it.
 SolutionSetReader::SidesMoved SolutionSetReader::MoveSides(const ValuedPass& pass,
-                                                           const std::vector<Text>& sides) {
+                                                           const std::vector<Side>& sides) {
   SidesMoved moved;
   for (std::size_t k = 0; k < sides.size(); ++k) {
-    Text side = sides[k];
-    Text second;
+    Side side = sides[k];
+    Side second;
     const Outcome outcome = MoveValue(pass, side, second);
     if (k == 0) moved.first = outcome;
     switch (outcome) {
@@ -341,13 +419,14 @@ bool SolutionSetReader::MoveValues(const ValuedPass& pass) {
     // a zero, which leaves none of the other values; should some be left, the
     // set is more than the results state.
     if (!moved.sides.empty()) {
-      failure_ = SideValue{Calculation::Kind::kMessage, Text(), Refusal::kUnknownNotIsolated};
+      failure_ =
+          SideValue{Calculation::Kind::kMessage, Text(), Refusal::kUnknownNotIsolated, {}, {}};
       mode_ = Mode::kFailed;
       return false;
     }
     mode_ = Mode::kEvery;
     values_.clear();
-    if (moved.every == Outcome::kEveryButZero) exclusions_.push_back(u"+(0)");
+    if (moved.every == Outcome::kEveryButZero) exclusions_.push_back(Side{u"+(0)", {}});
     return false;
   }
   values_ = std::move(moved.sides);
@@ -360,23 +439,25 @@ bool SolutionSetReader::MoveValues(const ValuedPass& pass) {
 SolutionSetReader::Outcome SolutionSetReader::MoveEvery(const ValuedPass& pass) {
   const Text& c = pass.moved;
   const bool cIsZero = IsZeroNumber(c);
+  const bool exact = pass.movedFound.IsExact();
   switch (pass.kind) {
     case u':':
       if (pass.xChild != 0) return Outcome::kEveryButZero;
-      return cIsZero ? Outcome::kNone : Outcome::kEvery;
+      return Decided(cIsZero ? Outcome::kNone : Outcome::kEvery, exact);
     case u'/':
-      if (cIsZero || (IsWholeNumber(c) && !IsNegativeValue(c))) return Outcome::kEvery;
-      if (IsWholeNumber(c)) return Outcome::kEveryButZero;
+      if (cIsZero || (IsWholeNumber(c) && !IsNegativeValue(c)))
+        return Decided(Outcome::kEvery, exact);
+      if (IsWholeNumber(c)) return Decided(Outcome::kEveryButZero, exact);
       break;
     case u'\\':
-      if (cIsZero) return Outcome::kNone;
+      if (cIsZero) return Decided(Outcome::kNone, exact);
       break;
     default:
       return Outcome::kEvery;
   }
   // Defined only where the x child is not negative: a set these results
   // cannot state.
-  failure_ = SideValue{Calculation::Kind::kMessage, Text(), Refusal::kUnknownNotIsolated};
+  failure_ = SideValue{Calculation::Kind::kMessage, Text(), Refusal::kUnknownNotIsolated, {}, {}};
   return Outcome::kFailed;
 }
 
@@ -413,48 +494,62 @@ void SolutionSetReader::Fail() {
   mode_ = calculatedAlone ? Mode::kUnknown : Mode::kFailed;
 }
 
-bool SolutionSetReader::Evaluate(const Text& side, Text& value) {
+bool SolutionSetReader::Evaluate(const Side& side, SideValue& value) {
   try {
-    SideValue evaluated = EvaluateSide(side, settings_, &budget_);
-    if (evaluated.kind != Calculation::Kind::kDone) {
-      failure_ = std::move(evaluated);
+    value = EvaluateSide(side.text, settings_, &budget_, side.numbers);
+    if (value.kind != Calculation::Kind::kDone) {
+      failure_ = std::move(value);
       return false;
     }
-    value = std::move(evaluated.value);
     return true;
   } catch (const WorkBudgetExceeded&) {
-    failure_ = SideValue{Calculation::Kind::kMessage, Text(), Refusal::kTooLong};
+    failure_ = SideValue{Calculation::Kind::kMessage, Text(), Refusal::kTooLong, {}, {}};
     return false;
   }
 }
 
-// Evaluates a number side and writes it as its value.
-bool SolutionSetReader::Collapse(Text& side, Text& value) {
+// Evaluates a number side and writes it as its value, which keeps its error.
+bool SolutionSetReader::Collapse(Side& side, SideValue& value) {
   if (!Evaluate(side, value)) return false;
-  if (value != kNoResult) side = Bracketed(value);
+  if (value.value != kNoResult) side = Side{Bracketed(value.value), ErrorsOfValue(value.found)};
   return true;
 }
 
 // The values of number sides formed as results, ascending, each once; those
-// without a value left out.
-bool SolutionSetReader::FormValues(const std::vector<Text>& sides, std::vector<Text>& numbers) {
+// without a value left out. Each counts towards how exact the set is.
+bool SolutionSetReader::FormValues(const std::vector<Side>& sides, std::vector<Text>& numbers) {
   const OptionValue& places = settings_.finalPlaces;
   if (!places.Reads() && !sides.empty()) {
-    failure_ = SideValue{Calculation::Kind::kMessage, Text(), places.refusal};
+    failure_ = SideValue{Calculation::Kind::kMessage, Text(), places.refusal, {}, {}};
     return false;
   }
-  for (const Text& side : sides) {
-    Text value;
+  for (const Side& side : sides) {
+    SideValue value;
     if (!Evaluate(side, value)) return false;
-    if (value == kNoResult) continue;
-    numbers.push_back(
-        WithoutNegativeZero(FormFinalResult(value, places.number, settings_.roundFinal)));
+    if (value.value == kNoResult) {
+      NoteDecision(value.found);
+      continue;
+    }
+    Text shown =
+        WithoutNegativeZero(FormFinalResult(value.value, places.number, settings_.roundFinal));
+    exactness_ = LeastExact(exactness_, value.exactness);
+    numbers.push_back(std::move(shown));
   }
   SortDistinct(numbers);
   return true;
 }
 
 SolutionSet SolutionSetReader::Result() {
+  SolutionSet set = StateSet();
+  if (set.kind == SolutionSet::Kind::kRefused) return set;
+  set.exactness = exactness_;
+  if (decidedOnApproximation_) {
+    set.exactness = LeastExact(set.exactness, Exactness{Exactness::Kind::kApproximate, 0, false});
+  }
+  return set;
+}
+
+SolutionSet SolutionSetReader::StateSet() {
   SolutionSet set;
   set.rootWithoutValue = rootWithoutValue_;
   if (!began_) return set;
@@ -467,7 +562,7 @@ SolutionSet SolutionSetReader::Result() {
         return set;
       }
       if (values_.size() == 1 && firstIsShown_) return set;
-      const std::vector<Text> others(values_.begin() + (firstIsShown_ ? 1 : 0), values_.end());
+      const std::vector<Side> others(values_.begin() + (firstIsShown_ ? 1 : 0), values_.end());
       if (!FormValues(others, set.numbers)) break;
       set.kind = SolutionSet::Kind::kValues;
       set.withCalculated = firstIsShown_;

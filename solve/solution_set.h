@@ -6,7 +6,9 @@
 // pass, carries each value of the x side through the passes as a number side
 // of its own, evaluates what a pass needs (the moved operands, a number side
 // so far) in the calculation's own arithmetic, and states the set where the
-// calculation's one value would not.
+// calculation's one value would not. A value it writes back into a number
+// side keeps its error, so that each value it states is as exact as the
+// calculation of that value alone would find it.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "messages/refusal.h"
 #include "options/solve_settings.h"
 #include "solve/calculation.h"
+#include "solve/exactness.h"
 #include "solve/rearrangement.h"
 #include "text/text.h"
 #include "text/work_budget.h"
@@ -42,6 +45,11 @@ struct SolutionSet {
   // A root of a negative number that the calculation meets on the way to its
   // value, which then has none: the value it follows is not in the set.
   std::optional<RootWithoutValue> rootWithoutValue;
+  // How exact the set is beside the calculation's value (all but kRefused):
+  // the least exact of the numbers it states, and approximate where a value
+  // that decided which numbers those are (a zero, a sign, a value or none)
+  // was approximate.
+  Exactness exactness;
 };
 
 // The result line that states the set, given the calculation's own result
@@ -74,30 +82,40 @@ class SolutionSetReader : public PassObserver {
   };
   // How a pass ends for one value of its x side.
   enum class Outcome { kGoesOn, kTwo, kNone, kEvery, kEveryButZero, kFailed };
+  // A number side with the errors of its number groups from the left, for
+  // the values written back into it; empty while every number is exact.
+  struct Side {
+    Text text;
+    std::vector<FoundError> numbers;
+  };
   // A pass with its moved operands evaluated.
   struct ValuedPass;
   enum class Evaluation { kValue, kNoValue, kFailed };
 
   Evaluation EvaluateMoved(const PassMove& move, ValuedPass& valued);
   bool FollowShown(const ValuedPass& pass);
-  Outcome MoveValue(const ValuedPass& pass, Text& side, Text& second);
+  Side SideAfter(const ValuedPass& pass, const Side& side, bool negativeBase = false) const;
+  Outcome MoveValue(const ValuedPass& pass, Side& side, Side& second);
+  Outcome Decided(Outcome outcome, bool onExactValues);
+  void NoteDecision(const FoundError& noValue);
   // Number sides after a pass: what became of the first, whether one became
   // every value (kEvery, kEveryButZero; kGoesOn when none did) or failed.
   struct SidesMoved {
-    std::vector<Text> sides;
+    std::vector<Side> sides;
     Outcome first = Outcome::kNone;
     Outcome every = Outcome::kGoesOn;
     bool failed = false;
   };
-  SidesMoved MoveSides(const ValuedPass& pass, const std::vector<Text>& sides);
+  SidesMoved MoveSides(const ValuedPass& pass, const std::vector<Side>& sides);
   bool MoveValues(const ValuedPass& pass);
   Outcome MoveEvery(const ValuedPass& pass);
   void MoveExclusions(const ValuedPass& pass);
   void BecomeNone();
   void Fail();
-  bool Evaluate(const Text& side, Text& value);
-  bool Collapse(Text& side, Text& value);
-  bool FormValues(const std::vector<Text>& sides, std::vector<Text>& numbers);
+  bool Evaluate(const Side& side, SideValue& value);
+  bool Collapse(Side& side, SideValue& value);
+  bool FormValues(const std::vector<Side>& sides, std::vector<Text>& numbers);
+  SolutionSet StateSet();
 
   const SolveSettings& settings_;
   WorkBudget budget_;
@@ -106,14 +124,18 @@ class SolutionSetReader : public PassObserver {
   // The number side that the calculation evaluates, which the lines of the
   // rearrangement follow (its evaluated parts written as values), while the
   // reader can still evaluate it.
-  Text shown_;
+  Side shown_;
   bool followsShown_ = false;
   // kValues: the number sides of the values (evaluated parts written as
   // values); the first is shown_'s when firstIsShown_.
-  std::vector<Text> values_;
+  std::vector<Side> values_;
   bool firstIsShown_ = false;
   // kEvery: the number sides of the values x may not take.
-  std::vector<Text> exclusions_;
+  std::vector<Side> exclusions_;
+  // The least exact of the numbers formed so far, and whether a value that
+  // decided the set was approximate.
+  Exactness exactness_;
+  bool decidedOnApproximation_ = false;
   SideValue failure_;
   std::optional<RootWithoutValue> rootWithoutValue_;
 };

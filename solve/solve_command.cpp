@@ -69,7 +69,12 @@ SolveOutcome SolveCheckedEquation(const Text& e, const SolveSettings& settings, 
   bodyText.Flush();
   SolveOutcome outcome;
   outcome.panel = std::move(head).Finish();
-  if (set.kind == SolutionSet::Kind::kCalculated) outcome.exactness = calculation.exactness;
+  // The result is as exact as the least exact of what it states: the
+  // calculation's value where the set takes it in, and the set's own.
+  const bool statesCalculated = set.kind == SolutionSet::Kind::kCalculated ||
+                                (set.kind == SolutionSet::Kind::kValues && set.withCalculated);
+  outcome.exactness =
+      statesCalculated ? LeastExact(calculation.exactness, set.exactness) : set.exactness;
   outcome.panel.AppendBlocks(std::move(bodyText));
   return outcome;
 }

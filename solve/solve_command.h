@@ -33,9 +33,10 @@ struct SolveOutcome {
   // after the head (the equation and its result) go to the sink instead, and
   // this holds the head alone: the panel shows it, then what the sink took.
   Utf8Blocks panel;
-  // How exact the result is (kLines): that of the value the calculation
-  // computed, where the result line states it; a set of no number or of
-  // every number is exact.
+  // How exact the result is (kLines): the least exact of the values and
+  // excluded values it states, the one the calculation computed among them;
+  // a set of no number or of every number is exact, unless an approximate
+  // value decided it.
   Exactness exactness;
 
   // The panel's text in one piece, and its lines one by one.

@@ -160,10 +160,33 @@ void PutBack(Text& side, EvaluatedGroup& group, std::size_t s, const Text& forme
   }
 }
 
+// A number group's "(" is followed by a digit; any other group's by a sign.
+bool OpensNumberGroup(TextView side, std::size_t k) {
+  return side[k] == u'(' && k + 1 < side.size() && !IsSign(side[k + 1]) && side[k + 1] != u'(';
+}
+
+// The tags of the side's number groups placed where each stands.
+PlacedResults PlacedTags(TextView side, const std::vector<std::size_t>& numberTags) {
+  PlacedResults placed;
+  std::size_t number = 0;
+  for (std::size_t k = 0; k < side.size() && number < numberTags.size(); ++k) {
+    if (!OpensNumberGroup(side, k)) continue;
+    if (numberTags[number] != 0) placed.push_back(PlacedResult{k, numberTags[number]});
+    ++number;
+  }
+  return placed;
+}
+
 }  // namespace
 
-GroupEnd EvaluateGroups(Text& side, GroupWork& work) {
-  PlacedResults placed;
+std::size_t CountNumberGroups(TextView side) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < side.size(); ++k) count += OpensNumberGroup(side, k) ? 1 : 0;
+  return count;
+}
+
+GroupEnd EvaluateGroups(Text& side, GroupWork& work, const std::vector<std::size_t>& numberTags) {
+  PlacedResults placed = PlacedTags(side, numberTags);
   for (;;) {
     EvaluatedGroup group;
     bool done = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "digits/signed_operation.h"
 #include "steps/operation_steps.h"
@@ -63,8 +64,14 @@ enum class GroupEnd {
   kEnded,       // the work ended it (Run or Form gave false)
 };
 
-// Evaluates side group by group until it is a single number group.
-GroupEnd EvaluateGroups(Text& side, GroupWork& work);
+// Evaluates side group by group until it is a single number group. A side
+// may hold values tagged before (ResultTag): numberTags then has a tag for
+// each of its number groups from the left, 0 for a number as written.
+GroupEnd EvaluateGroups(Text& side, GroupWork& work,
+                        const std::vector<std::size_t>& numberTags = {});
+
+// The number groups of a side, such as +(12.5): how many there are.
+std::size_t CountNumberGroups(TextView side);
 
 // The step of "+", "-" or "·" on the normalised operands, with their rows;
 // its lines go to sink when one is given.

@@ -2,9 +2,12 @@
 // what the solve says of its digits is true, "Regn ut flere sifre" gives
 // options whose solve shows only computed digits, and "Løs med disse valgene"
 // takes a refused equation past the approximation's refusals with each
-// option changed as little as it can be.
+// option changed as little as it can be. Random (a·x)/2=(u·u):(v·v), whose
+// two values ±u/(v·a) are found through an approximated quotient, a root and
+// another quotient, check the same of a result of several values.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,39 +60,50 @@ Decimal ReadDecimal(const std::string& text) {
   return d;
 }
 
+// The options that differ from their defaults, as jelk-cli's.
+std::string OptionsTrace(const SolveOptions& options) {
+  std::string trace;
+  for (const OptionEntry& entry : OptionTable()) {
+    if (options.*entry.field != entry.defaultText) {
+      trace += " --" + std::string(entry.flag) + " " + ToUtf8(options.*entry.field);
+    }
+  }
+  return trace;
+}
+
 struct Case {
   Decimal a;
   Decimal b;
   SolveOptions options;
 
   std::u16string Equation() const { return FromUtf8(a.Typed() + "·x=" + b.Typed()); }
-  std::string Trace() const {
-    std::string trace = a.Typed() + "·x=" + b.Typed();
-    for (const OptionEntry& entry : OptionTable()) {
-      if (options.*entry.field != entry.defaultText) {
-        trace += " --" + std::string(entry.flag) + " " + ToUtf8(options.*entry.field);
-      }
-    }
-    return trace;
-  }
+  std::string Trace() const { return a.Typed() + "·x=" + b.Typed() + OptionsTrace(options); }
 };
 
+long long Pick(std::mt19937& random, long long low, long long high) {
+  return std::uniform_int_distribution<long long>(low, high)(random);
+}
+
+SolveOptions RandomOptions(std::mt19937& random, long long smallestLow, long long largestHigh) {
+  const auto pick = [&random](long long low, long long high) { return Pick(random, low, high); };
+  SolveOptions options;
+  options.placeCount = DecimalText(pick(1, 6));
+  options.intermediatePlaces = DecimalText(pick(0, 6));
+  options.finalPlaces = DecimalText(pick(0, 5));
+  options.smallestPlace = DecimalText(pick(smallestLow, 0));
+  options.largestPlace = DecimalText(pick(0, largestHigh));
+  options.roundApproximation = pick(0, 1) == 1 ? u"1" : u"0";
+  options.roundFinal = pick(0, 1) == 1 ? u"1" : u"0";
+  options.showPlaceCalculation = u"0";
+  options.showTallyCalculation = u"0";
+  return options;
+}
+
 Case RandomCase(std::mt19937& random, long long smallestLow, long long largestHigh) {
-  const auto pick = [&random](long long low, long long high) {
-    return std::uniform_int_distribution<long long>(low, high)(random);
-  };
   Case c;
-  c.a = Decimal{pick(1, 9999), pick(0, 2)};
-  c.b = Decimal{pick(1, 99999) * (pick(0, 3) == 0 ? -1 : 1), pick(0, 2)};
-  c.options.placeCount = DecimalText(pick(1, 6));
-  c.options.intermediatePlaces = DecimalText(pick(0, 6));
-  c.options.finalPlaces = DecimalText(pick(0, 5));
-  c.options.smallestPlace = DecimalText(pick(smallestLow, 0));
-  c.options.largestPlace = DecimalText(pick(0, largestHigh));
-  c.options.roundApproximation = pick(0, 1) == 1 ? u"1" : u"0";
-  c.options.roundFinal = pick(0, 1) == 1 ? u"1" : u"0";
-  c.options.showPlaceCalculation = u"0";
-  c.options.showTallyCalculation = u"0";
+  c.a = Decimal{Pick(random, 1, 9999), Pick(random, 0, 2)};
+  c.b = Decimal{Pick(random, 1, 99999) * (Pick(random, 0, 3) == 0 ? -1 : 1), Pick(random, 0, 2)};
+  c.options = RandomOptions(random, smallestLow, largestHigh);
   return c;
 }
 
@@ -120,10 +134,9 @@ long long LeadingPlace(const Decimal& d) {
   return digits - 1 - d.places;
 }
 
-// What the outcome says of its digits holds for b/a.
-void ExpectExactnessHolds(const Case& c, const SolveOutcome& outcome) {
-  const Decimal shown = Shown(outcome);
-  switch (outcome.exactness.kind) {
+// What the outcome says of its digits holds for b/a, shown as `shown`.
+void ExpectExactnessHolds(const Case& c, const Exactness& exactness, const Decimal& shown) {
+  switch (exactness.kind) {
     case Exactness::Kind::kExact:
       EXPECT_EQ(shown.digits * Magnitude(c.a.digits) * PowerOfTen(c.b.places),
                 c.b.digits * PowerOfTen(c.a.places) * PowerOfTen(shown.places));
@@ -132,9 +145,8 @@ void ExpectExactnessHolds(const Case& c, const SolveOutcome& outcome) {
       EXPECT_TRUE(TrueDownTo(c, shown, -shown.places));
       break;
     case Exactness::Kind::kDigitsNotComputed:
-      if (outcome.exactness.computedDigits > 0 && shown.digits != 0) {
-        EXPECT_TRUE(
-            TrueDownTo(c, shown, LeadingPlace(shown) - outcome.exactness.computedDigits + 1));
+      if (exactness.computedDigits > 0 && shown.digits != 0) {
+        EXPECT_TRUE(TrueDownTo(c, shown, LeadingPlace(shown) - exactness.computedDigits + 1));
       }
       break;
   }
@@ -159,7 +171,7 @@ TEST(Exactness, RandomQuotientsSayTrulyHowExactTheyAreAndComputeMoreDigits) {
       EXPECT_EQ(offer.refusal, OfferRefusal::kNotSolved);
       continue;
     }
-    ExpectExactnessHolds(c, outcome);
+    ExpectExactnessHolds(c, outcome.exactness, Shown(outcome));
     if (outcome.exactness.kind != Exactness::Kind::kDigitsNotComputed) {
       EXPECT_EQ(offer.refusal, OfferRefusal::kNothingToCompute);
       continue;
@@ -176,6 +188,97 @@ TEST(Exactness, RandomQuotientsSayTrulyHowExactTheyAreAndComputeMoreDigits) {
     EXPECT_TRUE(TrueDownTo(more, shown, -shown.places));
   }
   EXPECT_GT(offered, 50);
+}
+
+// (a·x)/2=(u·u):(v·v), whose values are ±u/(v·a).
+struct SetCase {
+  Decimal a;
+  long long u = 1;
+  long long v = 1;
+  SolveOptions options;
+
+  std::u16string Equation() const {
+    const std::string u2 = std::to_string(u) + "·" + std::to_string(u);
+    const std::string v2 = std::to_string(v) + "·" + std::to_string(v);
+    return FromUtf8("(" + a.Typed() + "·x)/2=(" + u2 + "):(" + v2 + ")");
+  }
+  // The value of the sign of `shown` as b/a, for the checks of a·x=b.
+  Case ValueNear(const Decimal& shown) const {
+    return Case{Decimal{a.digits * v, a.places}, Decimal{shown.digits < 0 ? -u : u, 0}, options};
+  }
+  std::string Trace() const { return ToUtf8(Equation()) + OptionsTrace(options); }
+};
+
+// Random options with room for the quotients of a set case: the places that
+// the approximation's refusals ask for, so that most cases are solved.
+SolveOptions RoomyOptions(std::mt19937& random) {
+  SolveOptions options = RandomOptions(random, -4, 6);
+  const long long count = Pick(random, 1, 6);
+  options.placeCount = DecimalText(count);
+  options.intermediatePlaces = DecimalText(count + Pick(random, 1, 3));
+  options.finalPlaces = DecimalText(Pick(random, 1, 6));
+  options.smallestPlace = DecimalText(-count - 6);
+  options.largestPlace = u"6";
+  return options;
+}
+
+// The values of a result line such as x=-0.238 eller x=0.238.
+std::vector<Decimal> ShownValues(const SolveOutcome& outcome) {
+  std::string line = ToUtf8(outcome.Lines()[3]).substr(2);
+  std::vector<Decimal> values;
+  const std::string separator = " eller x=";
+  for (std::size_t end = 0; end != std::string::npos; line.erase(0, end + separator.size())) {
+    end = line.find(separator);
+    values.push_back(ReadDecimal(line.substr(0, end)));
+  }
+  return values;
+}
+
+// What a set's outcome says of its digits holds for each of its values, and
+// "Regn ut flere sifre" gives options whose solve shows only computed digits
+// of every value, or says why it offers nothing.
+TEST(Exactness, RandomSetsOfTwoValuesSayTrulyHowExactTheyAreAndComputeMoreDigits) {
+  std::mt19937 random(3836);
+  int twoValues = 0;
+  int notComputed = 0;
+  int offered = 0;
+  for (int k = 0; k < 300; ++k) {
+    SetCase c;
+    c.a = Decimal{Pick(random, 1, 999), Pick(random, 0, 2)};
+    c.u = Pick(random, 1, 99);
+    c.v = Pick(random, 1, 99);
+    c.options = RoomyOptions(random);
+    SCOPED_TRACE(c.Trace());
+    const SolveOutcome outcome = SolveEquation(c.Equation(), c.options);
+    if (outcome.kind != SolveOutcome::Kind::kLines) continue;
+    const std::vector<Decimal> values = ShownValues(outcome);
+    twoValues += values.size() == 2 ? 1 : 0;
+    for (const Decimal& shown : values) {
+      ExpectExactnessHolds(c.ValueNear(shown), outcome.exactness, shown);
+    }
+    if (outcome.exactness.kind != Exactness::Kind::kDigitsNotComputed) continue;
+    ++notComputed;
+    const OptionOffer offer = OfferMoreDigits(c.Equation(), c.options);
+    if (!offer.Offers()) {
+      EXPECT_NE(offer.refusal, OfferRefusal::kNothingToCompute);
+      EXPECT_NE(offer.refusal, OfferRefusal::kNotSolved);
+      continue;
+    }
+    ++offered;
+    SetCase more = c;
+    more.options = WithChanges(c.options, offer.changes);
+    const SolveOutcome computed = SolveEquation(more.Equation(), more.options);
+    ASSERT_EQ(computed.kind, SolveOutcome::Kind::kLines);
+    EXPECT_NE(computed.exactness.kind, Exactness::Kind::kDigitsNotComputed);
+    for (const Decimal& shown : ShownValues(computed)) {
+      EXPECT_TRUE(TrueDownTo(more.ValueNear(shown), shown, -shown.places));
+    }
+  }
+  std::cout << "sets: 300 equations, " << twoValues << " with two values, " << notComputed
+            << " with digits not computed, " << offered << " offered more digits\n";
+  EXPECT_GT(twoValues, 100);
+  EXPECT_GT(notComputed, 30);
+  EXPECT_GT(offered, 20);
 }
 
 TEST(Exactness, RefusedQuotientsGetTheFewestChangesThatSolveThem) {

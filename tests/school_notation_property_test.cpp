@@ -306,11 +306,13 @@ TEST(SchoolNotation, RandomTextsAreRefusedOrPassTheChecksMeaningTheSame) {
         << text << " read " << ToUtf8(translation.jelkForm);
     const std::optional<Equation> read = ReadJelkNotation(translation.jelkForm);
     ASSERT_TRUE(read.has_value()) << text << " read " << ToUtf8(translation.jelkForm);
+    // Collecting x may change the sides round.
+    const bool collected = !translation.collectionBlock.empty();
     for (const double x : {-2.5, 0.5, 3.0}) {
       const double school =
           Evaluate(translation.equation.left, x) - Evaluate(translation.equation.right, x);
       const double jelk = Evaluate(read->left, x) - Evaluate(read->right, x);
-      EXPECT_TRUE(Alike(school, jelk))
+      EXPECT_TRUE(Alike(school, jelk) || (collected && Alike(school, -jelk)))
           << text << " read " << ToUtf8(translation.jelkForm) << " at " << x;
     }
   }

@@ -3,10 +3,13 @@
 // solve of x+3=5, that solve with the text zoomed to 24 points, a message box
 // (with the window titles the X server holds, in titles.txt), the About
 // window, the reading line for a power and for school notation, the box that
-// offers the school reading, the reading line zoomed, the panel's context
-// menu and the save dialog. With a screen's name as the second
-// argument: the window as it opens there, with the options hidden and shown. Run under a real
-// display (tests/window-screenshots.sh uses Xvfb).
+// offers the school reading, the reading line zoomed, x collected (the
+// reading line, the offer, the panel with its "Samling:" block, and one
+// where x drops out), the exactness line of 7·x=100 with its button, zoomed
+// and after the button, the box that offers the options that solve 12·x=1,
+// the panel's context menu and the save dialog. With a screen's name as the
+// second argument: the window as it opens there, with the options hidden and
+// shown. Run under a real display (tests/window-screenshots.sh uses Xvfb).
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -57,6 +60,36 @@ void SaveMessageBox(const QString& folder) {
   });
 }
 
+// While the message box that offers a rewrite is up: its screenshot, then
+// "Løs den".
+void SaveOfferAndSolveIt(const QString& folder, const QString& name) {
+  QTimer::singleShot(300, [folder, name] {
+    Save(folder, name);
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      if (auto* solve = box->findChild<QPushButton*>(QStringLiteral("SolveOffer"))) solve->click();
+    }
+  });
+}
+
+// x on both sides: the reading line with the collected form, the box that
+// offers it, the panel with the "Samling:" block once "Løs den" solved it,
+// and a collection where x drops out.
+int SaveCollection(jelk::TForm1& window, const QString& folder) {
+  window.equationField->setText(QStringLiteral("3(x-2)=2(x+1)"));
+  Save(folder, QStringLiteral("13-reading-collected.png"));
+  SaveOfferAndSolveIt(folder, QStringLiteral("14-offer-collected.png"));
+  QSignalSpy shown(&window, &jelk::TForm1::SolveShown);
+  if (!Solve(window, QStringLiteral("3(x-2)=2(x+1)"))) return 1;
+  if (shown.count() < 2 && !shown.wait(10000)) return 1;
+  Save(folder, QStringLiteral("15-collected-panel.png"));
+  SaveOfferAndSolveIt(folder, QStringLiteral("16-offer-drops-out.png"));
+  shown.clear();
+  if (!Solve(window, QStringLiteral("2x+3=2x+5"))) return 1;
+  if (shown.count() < 2 && !shown.wait(10000)) return 1;
+  Save(folder, QStringLiteral("17-collected-drops-out.png"));
+  return 0;
+}
+
 int SaveAll(jelk::TForm1& window, const QString& folder) {
   Save(folder, QStringLiteral("1-options-hidden.png"));
   window.showOptionsBox->click();
@@ -83,6 +116,23 @@ int SaveAll(jelk::TForm1& window, const QString& folder) {
   while (window.ZoomPoints() < 24) window.zoomIn();
   Save(folder, QStringLiteral("12-reading-zoomed.png"));
   window.resetZoom();
+
+  if (SaveCollection(window, folder) != 0) return 1;
+
+  // The exactness line with "Regn ut flere sifre", at the window's text size
+  // and at 24 points; after the button; the box that offers the options.
+  if (!Solve(window, QStringLiteral("7·x=100"))) return 1;
+  Save(folder, QStringLiteral("18-exactness.png"));
+  while (window.ZoomPoints() < 24) window.zoomIn();
+  Save(folder, QStringLiteral("19-exactness-zoomed.png"));
+  window.resetZoom();
+  QSignalSpy shown(&window, &jelk::TForm1::SolveShown);
+  window.moreDigitsButton->click();
+  if (!shown.wait(10000)) return 1;
+  Save(folder, QStringLiteral("20-more-digits.png"));
+  window.findChild<QLineEdit*>(QStringLiteral("Edit20"))->setText(QStringLiteral("3"));
+  SaveModal(folder, QStringLiteral("21-options-offer.png"));
+  if (!Solve(window, QStringLiteral("12·x=1"))) return 1;
 
   window.aboutButton->click();
   Save(folder, QStringLiteral("5-about.png"));

@@ -57,26 +57,37 @@ class ModalWatcher : public QObject {
   QTimer timer_;
 };
 
-// Answers every message box while it watches: notes its caption, text and
-// buttons, then presses its OK button.
+// Answers every message box while it watches: notes its caption, message,
+// the offer under it and its buttons, then presses OK or, checking that OK
+// stays the default, the offer's button.
 class MessageBoxWatcher {
  public:
   struct Box {
     QString caption;
     QString text;
+    QString offer;
     QStringList buttons;
   };
+  enum class Answer { kOk, kOffer };
+
+  explicit MessageBoxWatcher(Answer answer = Answer::kOk) : answer_(answer) {}
 
   QList<Box> boxes;
 
  private:
+  Answer answer_;
   ModalWatcher watcher_{[this](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) return;
     QStringList buttons;
     for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
-    boxes.append({box->windowTitle(), box->text(), buttons});
-    box->button(QMessageBox::Ok)->click();
+    boxes.append({box->windowTitle(), box->text(), box->informativeText(), buttons});
+    if (answer_ == Answer::kOk) {
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+    box->findChild<QPushButton*>(QStringLiteral("SolveOffer"))->click();
   }};
 };
 
@@ -121,6 +132,14 @@ class WindowTest : public QObject {
     return Solve();
   }
 
+  // Solves, takes what the message box offers, and waits for the second
+  // solve's outcome.
+  bool SolveAndTakeTheOffer(const QString& equation, MessageBoxWatcher& taker) {
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    return Solve(equation) && taker.boxes.size() == 1 &&
+           (shown.count() == 2 || shown.wait(kSolveWaitMs));
+  }
+
   // One message box, with the message for an equation that is too long.
   void VerifyTooLong() {
     MessageBoxWatcher watcher;
@@ -139,7 +158,7 @@ class WindowTest : public QObject {
     QRect row;
     QList<QRect> controls;
     for (QAbstractButton* control : form_->findChildren<QAbstractButton*>()) {
-      if (control->parentWidget() != form_.get()) continue;
+      if (control->parentWidget() != form_.get() || control == form_->moreDigitsButton) continue;
       QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
       for (const QRect& other : controls) QVERIFY(!other.intersects(control->geometry()));
       controls.append(control->geometry());
@@ -152,6 +171,21 @@ class WindowTest : public QObject {
     QVERIFY(reading.height() >= QFontMetrics(form_->readingLine->font()).height());
     const QRect panel = form_->panel->geometry();
     QVERIFY(panel.top() >= reading.bottom());
+    // The exactness line, its whole text, and its button in the reading's place.
+    QRect exactness;
+    for (QWidget* line : {static_cast<QWidget*>(form_->exactnessLine),
+                          static_cast<QWidget*>(form_->moreDigitsButton)}) {
+      if (line->isHidden()) continue;
+      QVERIFY2(client.contains(line->geometry()), qPrintable(line->objectName()));
+      QVERIFY(!exactness.intersects(line->geometry()));
+      exactness |= line->geometry();
+    }
+    if (!form_->exactnessLine->isHidden()) {
+      QVERIFY(form_->exactnessLine->height() >=
+              form_->exactnessLine->heightForWidth(form_->exactnessLine->width()));
+      QVERIFY(exactness.top() > row.bottom());
+      QVERIFY(panel.top() > exactness.bottom());
+    }
     QVERIFY(panel.height() >= TForm1::kPanelLeastHeight);
     QVERIFY(client.contains(panel));
     QCOMPARE(form_->optionsArea->isVisible(), form_->showOptionsBox->isChecked());
@@ -172,6 +206,15 @@ class WindowTest : public QObject {
   }
   QCheckBox* Box(const char* name) {
     return form_->findChild<QCheckBox*>(QString::fromLatin1(name));
+  }
+
+  // The texts of the options' fields, in the order they are made.
+  QStringList OptionTexts() {
+    QStringList texts;
+    for (QLineEdit* field : form_->optionsArea->findChildren<QLineEdit*>()) {
+      texts.append(field->text());
+    }
+    return texts;
   }
 
  private slots:
@@ -400,18 +443,22 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("equation");
     QTest::addColumn<QString>("largestPlace");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("buttons");
     QTest::newRow("broken rule") << "x=y"
                                  << "20"
-                                 << "Jelket skal minst ha ett innfallig kest.";
+                                 << "Jelket skal minst ha ett innfallig kest." << QStringList{"OK"};
     QTest::newRow("division stop") << "x=1000:1"
                                    << "1"
-                                   << "Størstearten valgt for tilnærmingen er for liten.";
+                                   << "Størstearten valgt for tilnærmingen er for liten."
+                                   << QStringList{"OK", "Løs med disse valgene"};
   }
 
+  // OK leaves the panel, the field and the options as they were.
   void MessagesShowOneBoxAndLeaveThePanel() {
     QFETCH(QString, equation);
     QFETCH(QString, largestPlace);
     QFETCH(QString, message);
+    QFETCH(QStringList, buttons);
     QVERIFY(Solve(QStringLiteral("x+3=5")));
     const QString before = form_->panel->toPlainText();
     Field("Edit19")->setText(largestPlace);
@@ -420,9 +467,13 @@ class WindowTest : public QObject {
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes[0].caption, QStringLiteral("Feilmelding"));
     QCOMPARE(watcher.boxes[0].text, message);
-    QCOMPARE(watcher.boxes[0].buttons, QStringList{QStringLiteral("OK")});
+    QStringList shown = watcher.boxes[0].buttons;
+    shown.sort();
+    buttons.sort();
+    QCOMPARE(shown, buttons);
     QCOMPARE(form_->panel->toPlainText(), before);
     QCOMPARE(form_->equationField->text(), equation);
+    QCOMPARE(Field("Edit19")->text(), largestPlace);
   }
 
   void ASecondSolveWaitsForTheFirst() {
@@ -679,7 +730,7 @@ class WindowTest : public QObject {
         }
       }
     }
-    QCOMPARE(controls.size(), 20 + 3 + 1 + 1 + 14 + 1);
+    QCOMPARE(controls.size(), 20 + 3 + 1 + 1 + 1 + 14 + 1);
     QSet<QString> descriptions;
     for (QWidget* control : controls) {
       QVERIFY2(!AccessibleText(control, QAccessible::Name).isEmpty(),
@@ -703,7 +754,10 @@ class WindowTest : public QObject {
     QTest::newRow("school notation") << "2x+3=11"
                                      << "Skolenotasjon: 2<i>x</i> + 3 = 11 → (2·x)+3=11"
                                      << "Skolenotasjon: 2x + 3 = 11 → (2·x)+3=11";
-    QTest::newRow("no reading") << "x+x=4"
+    QTest::newRow("x collected") << "2x+3=x+5"
+                                 << "Skolenotasjon: 2<i>x</i> + 3 = <i>x</i> + 5 → (2-1)·x=5-3"
+                                 << "Skolenotasjon: 2x + 3 = x + 5 → (2-1)·x=5-3";
+    QTest::newRow("no reading") << "x·x=4"
                                 << ""
                                 << "Jelk kan ikke lese jelket ennå.";
   }
@@ -733,23 +787,12 @@ class WindowTest : public QObject {
   // A refused text with a school reading: the message as before, the offer
   // under it, and "Løs den" beside "OK", which solves Jelk's form.
   void TheMessageBoxOffersTheSchoolReading() {
-    QList<MessageBoxWatcher::Box> seen;
-    ModalWatcher watcher([&seen](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      if (box == nullptr) return;
-      QStringList buttons;
-      for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
-      seen.append({box->windowTitle(), box->text() + u'\n' + box->informativeText(), buttons});
-      QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
-      box->findChild<QPushButton*>(QStringLiteral("SolveOffer"))->click();
-    });
-    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
-    QVERIFY(Solve(QStringLiteral("2x+3=11")));
-    QVERIFY(shown.count() == 2 || shown.wait(kSolveWaitMs));
-    QCOMPARE(seen.size(), 1);
+    MessageBoxWatcher taker(MessageBoxWatcher::Answer::kOffer);
+    QVERIFY(SolveAndTakeTheOffer(QStringLiteral("2x+3=11"), taker));
+    const QList<MessageBoxWatcher::Box>& seen = taker.boxes;
     QCOMPARE(seen[0].caption, QStringLiteral("Feilmelding"));
     QCOMPARE(
-        seen[0].text,
+        seen[0].text + u'\n' + seen[0].offer,
         QStringLiteral("Virkerer kan ikke brukes som enkelttal i tall.\nMente du (2·x)+3=11?"));
     QCOMPARE(seen[0].buttons.size(), 2);
     QVERIFY(seen[0].buttons.contains(QStringLiteral("Løs den")));
@@ -758,19 +801,204 @@ class WindowTest : public QObject {
              QString::fromUtf8(CliOutput({QStringLiteral("(2·x)+3=11")})));
   }
 
-  // OK, and Enter, leave the field and the panel as they were.
-  void OkLeavesTheOfferedRewrite() {
+  // x on both sides: the box offers the collected form, and "Løs den" shows
+  // the "Samling:" block before the solve's lines, as jelk-cli does. The
+  // block goes with the offered text: solved again it shows, edited it goes.
+  void SolvingTheOfferShowsTheCollection() {
+    QStringList texts;
+    ModalWatcher watcher([&texts](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) return;
+      texts.append(box->text() + u'\n' + box->informativeText());
+      box->findChild<QPushButton*>(QStringLiteral("SolveOffer"))->click();
+    });
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    QVERIFY(Solve(QStringLiteral("2x+3=x+5")));
+    QVERIFY(shown.count() == 2 || shown.wait(kSolveWaitMs));
+    QCOMPARE(texts,
+             QStringList{QStringLiteral("Jelket skal ha én nufe som x.\nMente du (2-1)·x=5-3?")});
+    QCOMPARE(form_->equationField->text(), QStringLiteral("(2-1)·x=5-3"));
+    const QString collected = QString::fromUtf8(
+        CliOutput({QStringLiteral("--school-notation"), QStringLiteral("2x+3=x+5")}));
+    QVERIFY(collected.startsWith(QStringLiteral("Samling:\n2x + 3 = x + 5\n")));
+    QCOMPARE(form_->panel->toPlainText() + u'\n', collected);
+
+    QVERIFY(Solve());
+    QCOMPARE(form_->panel->toPlainText() + u'\n', collected);
+    QVERIFY(Solve(QStringLiteral("(2-1)·x=5-2")));
+    QCOMPARE(form_->panel->toPlainText().toUtf8() + '\n',
+             CliOutput({QStringLiteral("(2-1)·x=5-2")}));
+    QVERIFY(Solve(QStringLiteral("(2-1)·x=5-3")));
+    QVERIFY(form_->panel->toPlainText().startsWith(QStringLiteral("Jelk:")));
+  }
+
+  void OkLeavesTheOffer_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("school reading") << "3(x-1)=12";
+    QTest::newRow("options") << "12·x=1";
+  }
+
+  // OK, and Enter, leave the field, the options and the panel as they were.
+  void OkLeavesTheOffer() {
+    QFETCH(QString, equation);
+    const QStringList options = OptionTexts();
     MessageBoxWatcher watcher;
-    QVERIFY(Solve(QStringLiteral("3(x-1)=12")));
+    QVERIFY(Solve(equation));
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes[0].buttons.size(), 2);
-    QCOMPARE(form_->equationField->text(), QStringLiteral("3(x-1)=12"));
-    QVERIFY(form_->panel->toPlainText().isEmpty());
 
     ModalWatcher enter([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
     QVERIFY(Solve());
-    QCOMPARE(form_->equationField->text(), QStringLiteral("3(x-1)=12"));
+    QCOMPARE(form_->equationField->text(), equation);
+    QCOMPARE(OptionTexts(), options);
+    QVERIFY(!form_->optionsArea->isVisible());
     QVERIFY(form_->panel->toPlainText().isEmpty());
+  }
+
+  // After a solve, the line under the field says how exact the result is,
+  // with "Regn ut flere sifre" where options can compute the digits that were
+  // not, until the field's text changes.
+  void TheExactnessLineFollowsASolve_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("finalPlaces");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("offered");
+    const QString more =
+        QStringLiteral(" Flere sifre: øk «Mengde arter» (og «Mengde tidelinger»).");
+    QTest::newRow("exact") << "x+3=5"
+                           << "3" << QString() << false;
+    QTest::newRow("every digit computed") << "x=2\\2"
+                                          << "3"
+                                          << "Utfallet er tilnærmet." << false;
+    QTest::newRow("digits not computed")
+        << "7·x=100"
+        << "3"
+        << "Utfallet er tilnærmet: bare de 3 første sifrene er regnet ut." + more << true;
+    QTest::newRow("a root's 15 digits")
+        << "x=2\\2"
+        << "20"
+        << "Utfallet er tilnærmet: bare de 14 første sifrene er regnet ut. Opphøying og "
+           "nedhøying regnes ut med 15 sifre."
+        << false;
+    QTest::newRow("no options help")
+        << "x=(100:7)·7"
+        << "3"
+        << "Utfallet er tilnærmet: ingen av sifrene er regnet ut." + more +
+               " Ingen verdier innenfor grensene for valgene hjelper her."
+        << false;
+  }
+
+  void TheExactnessLineFollowsASolve() {
+    QFETCH(QString, equation);
+    QFETCH(QString, finalPlaces);
+    QFETCH(QString, line);
+    QFETCH(bool, offered);
+    Field("Edit2")->setText(finalPlaces);
+    QVERIFY(Solve(equation));
+    QCOMPARE(form_->exactnessLine->isVisible(), !line.isEmpty());
+    QCOMPARE(form_->readingLine->isVisible(), line.isEmpty());
+    QCOMPARE(form_->moreDigitsButton->isVisible(), offered);
+    if (!line.isEmpty()) {
+      QCOMPARE(form_->exactnessLine->text(), line);
+      QCOMPARE(AccessibleText(form_->exactnessLine, QAccessible::Name),
+               QStringLiteral("Hvor nøyaktig utfallet er"));
+      QCOMPARE(AccessibleText(form_->exactnessLine, QAccessible::Description), line);
+    }
+    VerifyLaidOut();
+
+    // Typing takes the line back for the reading.
+    form_->equationField->setFocus();
+    QTest::keyClick(form_->equationField, Qt::Key_Backspace);
+    QVERIFY(!form_->exactnessLine->isVisible());
+    QVERIFY(!form_->moreDigitsButton->isVisible());
+    QVERIFY(form_->readingLine->isVisible());
+    QCOMPARE(form_->panel->geometry(), QRect(8, 83, 835, 613));
+  }
+
+  // The line and its button zoom with the field; the line wraps and the
+  // panel moves down.
+  void TheExactnessLineZooms() {
+    QVERIFY(Solve(QStringLiteral("7·x=100")));
+    for (int k = 0; k < 9; ++k) form_->zoomIn();
+    QCOMPARE(form_->exactnessLine->font(), form_->equationField->font());
+    QCOMPARE(form_->moreDigitsButton->font(), form_->equationField->font());
+    QVERIFY(form_->exactnessLine->height() >
+            2 * QFontMetrics(form_->exactnessLine->font()).height());
+    VerifyLaidOut();
+  }
+
+  // "Regn ut flere sifre" sets «Mengde arter» in the options area, shows it,
+  // and solves again: 14.285, each digit computed.
+  void MoreDigitsSetsTheOptionsAndSolves() {
+    QVERIFY(Solve(QStringLiteral("7·x=100")));
+    QVERIFY(form_->panel->toPlainText().endsWith(QStringLiteral("Utfall:\nx=14.200")));
+    const QString changes =
+        QStringLiteral("«Mengde arter» under «Tilnærming ved deling:» settes til 5.");
+    QCOMPARE(form_->moreDigitsButton->toolTip(), changes);
+    QVERIFY(AccessibleText(form_->moreDigitsButton, QAccessible::Description).endsWith(changes));
+
+    QSignalSpy shown(form_.get(), &TForm1::SolveShown);
+    QTest::mouseClick(form_->moreDigitsButton, Qt::LeftButton);
+    QVERIFY(shown.wait(kSolveWaitMs));
+    QCOMPARE(Field("Edit20")->text(), QStringLiteral("5"));
+    QVERIFY(form_->optionsArea->isVisible());
+    QCOMPARE(form_->panel->toPlainText() + u'\n',
+             QString::fromUtf8(
+                 CliOutput({QStringLiteral("--place-count=5"), QStringLiteral("7·x=100")})));
+    QVERIFY(form_->panel->toPlainText().endsWith(QStringLiteral("Utfall:\nx=14.285")));
+    QCOMPARE(form_->exactnessLine->text(), QStringLiteral("Utfallet er tilnærmet."));
+    QVERIFY(!form_->moreDigitsButton->isVisible());
+    VerifyLaidOut();
+  }
+
+  // The approximation's refusals of its options: the message as before, the
+  // options that solve under it, and "Løs med disse valgene" beside "OK",
+  // which sets them in the options area and solves.
+  void TheMessageBoxOffersTheOptionsThatSolve_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("too few intermediate places")
+        << "12·x=1"
+        << "Det må minst være like mange tidelinger i utfallsarten ved mellomregning som i "
+           "mengde arter ved tilnærmingen. Det er trang for én art i tillegg når avrunding er "
+           "valgt for tilnærmingen."
+        << "«Mengde tidelinger» under «Utfallsart ved mellomregning:» settes til 4."
+        << QStringList{"Edit6=4"} << "x=0.083";
+    QTest::newRow("smallest place too large")
+        << "525·x=4"
+        << "Minstearten valgt for tilnærmingen er for stor."
+        << "«Mengde tidelinger» under «Utfallsart ved mellomregning:» settes til 5 og "
+           "«Minsteart» under «Tilnærming ved deling:» settes til -3."
+        << QStringList{"Edit6=5", "Edit18=-3"} << "x=0.007";
+    QTest::newRow("largest place too small")
+        << "x=10000000000000000000000000:1"
+        << "Størstearten valgt for tilnærmingen er for liten."
+        << "«Størsteart» under «Tilnærming ved deling:» settes til 25." << QStringList{"Edit19=25"}
+        << "x=10000000000000000000000000.000";
+  }
+
+  void TheMessageBoxOffersTheOptionsThatSolve() {
+    QFETCH(QString, equation);
+    QFETCH(QString, message);
+    QFETCH(QString, changes);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, result);
+    MessageBoxWatcher taker(MessageBoxWatcher::Answer::kOffer);
+    QVERIFY(SolveAndTakeTheOffer(equation, taker));
+    QCOMPARE(taker.boxes[0].caption, QStringLiteral("Feilmelding"));
+    QCOMPARE(taker.boxes[0].text, message);
+    QCOMPARE(taker.boxes[0].offer, QStringLiteral("Jelket kan løses hvis ") + changes);
+    QCOMPARE(taker.boxes[0].buttons.size(), 2);
+    QVERIFY(taker.boxes[0].buttons.contains(QStringLiteral("Løs med disse valgene")));
+    for (const QString& field : fields) {
+      QCOMPARE(Field(qPrintable(field.section(u'=', 0, 0)))->text(), field.section(u'=', 1));
+    }
+    QVERIFY(form_->optionsArea->isVisible());
+    QCOMPARE(form_->equationField->text(), equation);
+    QVERIFY(form_->panel->toPlainText().endsWith(QStringLiteral("Utfall:\n") + result));
   }
 
   // Run once on each screen of tests/CMakeLists.txt: small, scaled and plain.

@@ -12,10 +12,11 @@ import { SetUpPanelMenu } from './panel_menu.js';
 
 const control = (name) => document.getElementById(name);
 
-// The worker that holds the module: the one index.html started as a page
-// opened by a link began to load, or one started once the page has painted
-// (or by a solve asked for before that). A worker whose module failed is
-// replaced.
+// The worker that holds the module, which it fetches and compiles itself, so
+// that the page's thread does no work for it: the one index.html started as
+// a page opened by a link began to load, or one started once the page has
+// painted (or by a solve asked for before that). A worker whose module failed
+// is replaced.
 let solver = null;
 // The equation and options of the solve under way, and of the panel's lines.
 let request = null;
@@ -34,31 +35,8 @@ function StartSolver(worker = new Worker('solve_worker.js')) {
   solver.onmessage = (event) => TakeAnswer(event.data);
   solver.onerror = (event) => {
     event.preventDefault();
-    ShowOutcome({ kind: 'message', message: `Jelk kunne ikke regne: ${event.message}`, broken: true });
+    TakeAnswer({ kind: 'message', message: `Jelk kunne ikke regne: ${event.message}`, broken: true });
   };
-  SendModule(solver);
-}
-
-// Gives the worker the module's bytes that index.html began to fetch for a
-// link, or why there are none; otherwise the worker fetches the module
-// itself, and the page's thread does no work for it at all.
-function SendModule(worker) {
-  const started = globalThis.startedModule;
-  globalThis.startedModule = null;
-  if (!started) {
-    worker.postMessage({ fetchModule: true });
-    return;
-  }
-  started
-    .then((response) =>
-      response.ok
-        ? response.arrayBuffer()
-        : Promise.reject(new Error(`jelk_module.wasm: ${response.status} ${response.statusText}`)),
-    )
-    .then(
-      (bytes) => worker.postMessage({ bytes }, [bytes]),
-      (error) => worker.postMessage({ failure: String(error) }),
-    );
 }
 
 // The options area's headings, labels and defaults from the options table.

@@ -1,24 +1,19 @@
 // Solves off the page's thread. The build puts the module's JavaScript
 // (jelk_module.js, which defines createJelk) ahead of this in the worker's
-// script. The page sends the module's bytes ({bytes}, or {failure} with why
-// it has none), or asks the worker to fetch it ({fetchModule}); it is
-// compiled here, off the page's thread. Each message {equation, options} is
-// answered with the outcome of solveToBlocks (binding.cpp); with moreDigits
-// the options of offerMoreDigits are set first, and the outcome names them
-// ({changes}), or it is a message saying why there are none. A message
-// {read} is answered with {reading, of}: how Jelk reads the text. The page
-// gives the blocks' buffers back once it has read them ({spares}), for the
-// next text's blocks.
+// script. The worker fetches and compiles the module as it starts, off the
+// page's thread. Each message {equation, options} is answered with the
+// outcome of solveToBlocks (binding.cpp); with moreDigits the options of
+// offerMoreDigits are set first, and the outcome names them ({changes}), or
+// it is a message saying why there are none. A message {read} is answered
+// with {reading, of}: how Jelk reads the text. The page gives the blocks'
+// buffers back once it has read them ({spares}), for the next text's blocks.
 
-// The module instantiated from its bytes or its compiled code.
+// The module instantiated from its compiled code.
 function Instantiate(code) {
   return new Promise((resolve, reject) => {
     createJelk({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(code, imports).then(
-          (made) => receive(made.instance ?? made),
-          reject,
-        );
+        WebAssembly.instantiate(code, imports).then(receive, reject);
         return {};
       },
     }).then(resolve, reject);
@@ -34,12 +29,16 @@ function FetchModule() {
         ? response.arrayBuffer()
         : Promise.reject(new Error(`jelk_module.wasm: ${response.status} ${response.statusText}`)),
     );
-  return WebAssembly.compileStreaming(fetch('jelk_module.wasm')).catch(bytes);
+  return WebAssembly.compileStreaming(fetch('jelk_module.wasm'))
+    .catch(bytes)
+    .then((code) => (code instanceof WebAssembly.Module ? code : WebAssembly.compile(code)));
 }
 
-let codeSent = null;
-let jelkModule = new Promise((resolve, reject) => (codeSent = { resolve, reject })).then(
-  Instantiate,
+let jelkModule = FetchModule().then(Instantiate);
+// Warmed as soon as it is there: the first solve may come at any time.
+jelkModule.then(
+  (jelk) => WarmWhenIdle(jelk),
+  () => {},
 );
 
 // A fresh module runs on code that the engine compiled in haste, several
@@ -114,14 +113,7 @@ function Answer(jelk, { equation, options, moreDigits, read }) {
 }
 
 onmessage = async (event) => {
-  const { bytes, fetchModule, failure, spares: given } = event.data;
-  if (bytes || fetchModule) {
-    codeSent.resolve(bytes ?? FetchModule());
-    // Warmed as soon as it is there: the first solve may come at any time.
-    jelkModule.then((jelk) => WarmWhenIdle(jelk), () => {});
-    return;
-  }
-  if (failure) return codeSent.reject(failure);
+  const { equation, options, spares: given } = event.data;
   if (given) return KeepSpares(given);
   clearTimeout(warming);
   try {

@@ -141,7 +141,8 @@ test('the page on phones, tablets and desktops', (t) =>
         const panel = await page.$eval('#RichEdit1', (element) => {
           // The runs of lines out of view keep their lines' height.
           const run = element.firstElementChild;
-          const lineHeight = run.getBoundingClientRect().height / run.style.getPropertyValue('--lines');
+          const lineHeight =
+            run.getBoundingClientRect().height / run.style.getPropertyValue('--lines');
           const lines = element.textContent.split('\n').length;
           return {
             bottom: element.getBoundingClientRect().bottom,
@@ -152,7 +153,8 @@ test('the page on phones, tablets and desktops', (t) =>
           };
         });
         assert.ok(panel.across && panel.down, `${device.name}: the panel scrolls`);
-        assert.ok(Math.abs(panel.linesHigh - panel.lines) <= 1, `${device.name}: ${panel.linesHigh} lines high`);
+        assert.ok(Math.abs(panel.linesHigh - panel.lines) <= 1,
+          `${device.name}: ${panel.linesHigh} lines high`);
         // Below it: the window's 10 px, or 8 px and the guide's link.
         const below = device.width >= 851 && !device.touch ? 10 : 8 + 44;
         assert.ok(Math.abs(panel.bottom - (device.height - below)) < 1, `${device.name}: panel`);
