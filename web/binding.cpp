@@ -161,35 +161,50 @@ val OfferedChanges(const std::vector<OptionChange>& changes) {
   return offer;
 }
 
-bool IsApproximationRefusal(Refusal refusal) {
-  return refusal == Refusal::kSmallestPlaceTooLarge || refusal == Refusal::kLargestPlaceTooSmall ||
-         refusal == Refusal::kTooFewIntermediatePlaces;
+// Why no options are offered, where the user can do nothing about it, as the
+// window says it: the other reasons follow from what is on screen already.
+bool SaysWhyNone(OfferRefusal refusal) {
+  return refusal == OfferRefusal::kPowerDigits || refusal == OfferRefusal::kOutsideRanges ||
+         refusal == OfferRefusal::kTooLong;
 }
 
-// What the message box offers beside a refusal: Jelk's form of a school
-// reading ({rewrite, question}), or the options that mend the approximation's
-// refusal ({fix: {changes, sentence}}).
+// An offer of options for JavaScript: {changes, sentence}, or {why} with why
+// there is none where the user cannot know it, or {} where nothing needs
+// saying.
+val OptionOfferOf(const OptionOffer& offer) {
+  if (offer.Offers()) return OfferedChanges(offer.changes);
+  val none = val::object();
+  if (SaysWhyNone(offer.refusal)) none.set("why", ToUtf8(Text(OfferRefusalText(offer.refusal))));
+  return none;
+}
+
+// What the message box offers beside a refusal, as the window does: for a
+// text with a school reading, Jelk's form of it ({rewrite, question, head},
+// head the "Samling:" block that the panel shows in front of its solve where
+// x was collected); for a solve that the approximation of a quotient stopped,
+// the options that solve it or why none do ({fix}).
 void AddRefusalOffers(const SolveOutcome& outcome, const Text& equation,
                       const SolveOptions& options, val& result) {
   if (outcome.kind == SolveOutcome::Kind::kMessage) {
-    const Text rewrite = OfferedRewrite(equation);
-    if (!rewrite.empty()) {
-      result.set("rewrite", ToUtf8(rewrite));
-      result.set("question", ToUtf8(OfferQuestion(rewrite)));
+    const Offer offer = OfferFor(equation);
+    if (!offer.jelkForm.empty()) {
+      result.set("rewrite", ToUtf8(offer.jelkForm));
+      result.set("question", ToUtf8(OfferQuestion(offer.jelkForm)));
+      result.set("head", offer.panelHead);
     }
   }
-  if (IsApproximationRefusal(outcome.refusal)) {
-    const OptionOffer fix = OfferRefusalFix(equation, options);
-    if (fix.Offers()) result.set("fix", OfferedChanges(fix.changes));
+  if (outcome.kind == SolveOutcome::Kind::kStop) {
+    result.set("fix", OptionOfferOf(OfferRefusalFix(equation, options)));
   }
 }
 
 // How exact the result is: the line that says it (empty when exact), and
-// whether more digits can be computed by options ("Regn ut flere sifre").
+// whether options may compute the digits that were not ("Regn ut flere
+// sifre"; a power's limit the line says already).
 val ExactnessOf(const Exactness& exactness) {
   val result = val::object();
   result.set("line", ToUtf8(ExactnessLine(exactness)));
-  result.set("moreDigits",
+  result.set("digitsMissing",
              exactness.kind == Exactness::Kind::kDigitsNotComputed && !exactness.limitedByPowers);
   return result;
 }
@@ -216,11 +231,11 @@ val Outcome(const std::string& equation, const val& options,
 
 // solve(equation, options): options holds option texts by jelk-cli's names
 // without "--", as {"final-places": "5"}; what it leaves out keeps its
-// default. Gives {kind: "lines", text, exactness: {line, moreDigits}} with
-// the panel's text, or {kind: "message" or "stop", message} with the text
-// for the "Feilmelding" box, and what the box offers beside it: {rewrite,
-// question} for a school reading, {fix: {changes: [{flag, text}],
-// sentence}} for the options that mend the approximation's refusal.
+// default. Gives {kind: "lines", text, exactness: {line, digitsMissing}}
+// with the panel's text, or {kind: "message" or "stop", message} with the
+// text for the "Feilmelding" box, and what the box offers beside it:
+// {rewrite, question, head} for a school reading, {fix} for a stop of the
+// approximation, as offerMoreDigits gives it.
 val Solve(const std::string& equation, const val& options) {
   val outcome = Outcome(equation, options, DecodedBlock, "slice");
   if (!outcome.hasOwnProperty("blocks")) return outcome;
@@ -242,13 +257,10 @@ val SolveToBlocks(const std::string& equation, const val& options, const val& sp
 
 // offerMoreDigits(equation, options): the fewest options changed after which
 // every digit the result shows is computed, {changes: [{flag, text}],
-// sentence}, or {refusal} with why there are none.
+// sentence}; or {why} with why there are none, where the user cannot know
+// it; or {}.
 val MoreDigits(const std::string& equation, const val& options) {
-  const OptionOffer offer = OfferMoreDigits(FromUtf8(equation), ReadOptions(options));
-  if (offer.Offers()) return OfferedChanges(offer.changes);
-  val refused = val::object();
-  refused.set("refusal", ToUtf8(Text(OfferRefusalText(offer.refusal))));
-  return refused;
+  return OptionOfferOf(OfferMoreDigits(FromUtf8(equation), ReadOptions(options)));
 }
 
 // reading(text): how Jelk reads a typed text, for the line under the field:

@@ -21,6 +21,12 @@ let solver = null;
 // The equation and options of the solve under way, and of the panel's lines.
 let request = null;
 let shown = null;
+// Jelk's form of a school reading that the box offered carries the block of
+// how x was collected ({jelkForm, head}), which the panel shows in front of
+// the solve, for as long as the field holds that form; requestHead is that
+// of the solve under way.
+let carried = null;
+let requestHead = '';
 
 // The options table's rows that jelk-cli names.
 let optionRows = null;
@@ -35,7 +41,8 @@ function StartSolver(worker = new Worker('solve_worker.js')) {
   solver.onmessage = (event) => TakeAnswer(event.data);
   solver.onerror = (event) => {
     event.preventDefault();
-    TakeAnswer({ kind: 'message', message: `Jelk kunne ikke regne: ${event.message}`, broken: true });
+    const message = `Jelk kunne ikke regne: ${event.message}`;
+    TakeAnswer({ kind: 'message', message, broken: true });
   };
 }
 
@@ -119,6 +126,7 @@ let readingAsked = null;
 
 function ReadField() {
   const text = control('Edit1').value;
+  if (carried?.jelkForm !== text) carried = null;
   control('reading').hidden = text === '';
   if (text === '') {
     ShowReading({ mathMl: '', spoken: '' });
@@ -157,22 +165,24 @@ function InsertCharacter(character) {
 
 // A second solve waits until the first has shown its outcome.
 function Solve() {
-  Ask({ equation: control('Edit1').value, options: ReadOptions() });
-}
-
-// The solve of what the panel shows again, with the options that compute
-// more of its digits: the worker finds them, and the outcome names them.
-function SolveWithMoreDigits() {
-  if (!shown) return;
-  SetField(shown.equation);
-  Ask({ ...shown, moreDigits: true });
-}
-
-function Ask(solve) {
   if (request) return;
-  request = solve;
+  const equation = control('Edit1').value;
+  request = { equation, options: ReadOptions() };
+  requestHead = carried?.jelkForm === equation ? carried.head : '';
   control('TForm1').classList.add('busy');
   Solver().postMessage(request);
+}
+
+// The options that compute the digits of the panel's result that were not
+// computed ("Regn ut flere sifre"), set in the options area, and its
+// equation solved again.
+let moreDigits = null;
+
+function SolveWithMoreDigits() {
+  if (!shown || !moreDigits || request) return;
+  SetField(shown.equation);
+  SetOfferedOptions(shown.options, moreDigits);
+  Solve();
 }
 
 function TakeAnswer(answer) {
@@ -183,6 +193,8 @@ function TakeAnswer(answer) {
   }
   if (answer.reading) {
     TakeReading(answer.reading, answer.of);
+  } else if (answer.moreDigits) {
+    OfferMoreDigits(answer.moreDigits);
   } else if (request || answer.broken) {
     ShowOutcome(answer);
   }
@@ -194,8 +206,7 @@ function ShowOutcome(outcome) {
   const form = control('TForm1');
   form.classList.remove('busy');
   if (outcome.kind === 'lines') {
-    if (outcome.changes) request.options = SetOfferedOptions(request.options, outcome.changes);
-    const text = PanelText(outcome.blocks);
+    const text = requestHead + PanelText(outcome.blocks);
     // Read, the blocks' buffers go back to the worker for the next text.
     const buffers = outcome.blocks.map((block) => block.buffer);
     solver.postMessage({ spares: buffers }, buffers);
@@ -212,17 +223,37 @@ function ShowOutcome(outcome) {
 }
 
 // The status line below the panel: how exact the result is, when it is
-// approximate, and "Regn ut flere sifre" where options compute more digits.
-function ShowExactness({ line, moreDigits }) {
+// approximate. Where digits were shown that were not computed, the worker
+// looks for the options that compute them after the solve (OfferMoreDigits):
+// "Regn ut flere sifre" stands disabled until they are found, so that the
+// line does not move when it comes.
+function ShowExactness({ line, digitsMissing }) {
+  const button = control('MoreDigits');
   control('ExactnessLine').textContent = line;
-  control('MoreDigits').hidden = !moreDigits;
+  moreDigits = null;
+  button.hidden = !digitsMissing;
+  button.disabled = true;
+  button.title = '';
   control('StatusLine').hidden = line === '';
   control('TForm1').classList.toggle('with-status', line !== '');
 }
 
-// What the message box offers for a refused solve: Jelk's form of a school
-// reading, solved in the field, or the options that mend the approximation's
-// refusal, set in the options area and solved with.
+// "Regn ut flere sifre" with the options it sets as its tooltip, or, where
+// there are none, the line says why.
+function OfferMoreDigits({ changes, sentence, why }) {
+  const button = control('MoreDigits');
+  moreDigits = changes ?? null;
+  button.hidden = !changes;
+  button.disabled = !changes;
+  button.title = sentence ?? '';
+  if (why) control('ExactnessLine').textContent += ` ${why}`;
+}
+
+// What the message box offers for a refused solve, as the window does:
+// Jelk's form of a school reading, solved in the field with the block of how
+// x was collected carried along, or the options that solve an equation the
+// approximation stopped, set in the options area and solved with, or why no
+// options do.
 function OfferOf(outcome, refused) {
   if (outcome.rewrite) {
     return {
@@ -230,33 +261,34 @@ function OfferOf(outcome, refused) {
       button: 'Løs den',
       take: () => {
         SetField(outcome.rewrite);
+        carried = { jelkForm: outcome.rewrite, head: outcome.head };
         Solve();
       },
     };
   }
-  if (outcome.fix && refused) {
+  const fix = refused && outcome.fix;
+  if (fix?.changes) {
     return {
-      text: outcome.fix.sentence,
+      text: `Jelket kan løses hvis ${fix.sentence}`,
       button: 'Løs med disse valgene',
       take: () => {
         SetField(refused.equation);
-        SetOfferedOptions(refused.options, outcome.fix.changes);
+        SetOfferedOptions(refused.options, fix.changes);
         Solve();
       },
     };
   }
-  return null;
+  return fix?.why ? { text: fix.why } : null;
 }
 
-// Sets the options that an offer changes, and shows them in the options
-// area; gives the options with the changes.
+// Sets the options that an offer changes over the given ones, and opens the
+// options area, so that the user sees what the next solve uses.
 function SetOfferedOptions(options, changes) {
   const changed = { ...options };
   for (const { flag, text } of changes) changed[flag] = text;
   SetOptions(changed);
   control('CheckBox13').checked = true;
   ShowOrHideOptions();
-  return changed;
 }
 
 // The panel's text in runs of lines, each a block that the browser lays out
@@ -314,24 +346,24 @@ function Announce(text) {
 }
 
 // The box takes the focus and gives it back to where it was when closed. An
-// offer ({text, button, take}) stands under the message, and its button
-// beside OK; take() runs once the box is closed by it. OK keeps the focus, so
-// Enter and Escape close the box as they do without an offer.
+// offer ({text, button, take}) stands under the message, and its button, if
+// it has one, beside OK; take() runs once the box is closed by it. OK keeps
+// the focus, so Enter and Escape close the box as they do without an offer.
 function ShowMessage(message, offer = null) {
   const box = control('MessageBox');
   control('MessageBoxText').textContent = message;
   if (box.open) return;
   control('MessageBoxOffer').textContent = offer ? offer.text : '';
   control('MessageBoxOffer').hidden = !offer;
-  control('SolveOffer').textContent = offer ? offer.button : '';
-  control('SolveOffer').hidden = !offer;
+  control('SolveOffer').textContent = offer?.button ?? '';
+  control('SolveOffer').hidden = !offer?.button;
   box.returnValue = '';
   const focused = document.activeElement;
   box.addEventListener(
     'close',
     () => {
       focused?.focus();
-      if (offer && box.returnValue === 'offer') offer.take();
+      if (offer?.button && box.returnValue === 'offer') offer.take();
     },
     { once: true },
   );

@@ -2,11 +2,12 @@
 // (jelk_module.js, which defines createJelk) ahead of this in the worker's
 // script. The worker fetches and compiles the module as it starts, off the
 // page's thread. Each message {equation, options} is answered with the
-// outcome of solveToBlocks (binding.cpp); with moreDigits the options of
-// offerMoreDigits are set first, and the outcome names them ({changes}), or
-// it is a message saying why there are none. A message {read} is answered
-// with {reading, of}: how Jelk reads the text. The page gives the blocks'
-// buffers back once it has read them ({spares}), for the next text's blocks.
+// outcome of solveToBlocks (binding.cpp); where it shows digits that were not
+// computed, a second answer follows, {moreDigits}, with the options that
+// compute them (offerMoreDigits), so that the panel does not wait for their
+// search. A message {read} is answered with {reading, of}: how Jelk reads the
+// text. The page gives the blocks' buffers back once it has read them
+// ({spares}), for the next text's blocks.
 
 // The module instantiated from its compiled code.
 function Instantiate(code) {
@@ -93,33 +94,30 @@ function KeepSpares(buffers) {
   }
 }
 
-// The outcome of a solve with the options that compute more of its digits,
-// or why there are none.
-function SolveWithMoreDigits(jelk, equation, options) {
-  const offer = jelk.offerMoreDigits(equation, options);
-  if (!offer.changes) return { kind: 'message', message: offer.refusal };
-  const changed = { ...options };
-  for (const { flag, text } of offer.changes) changed[flag] = text;
-  return { ...jelk.solveToBlocks(equation, changed, spares), changes: offer.changes };
-}
-
-function Answer(jelk, { equation, options, moreDigits, read }) {
-  if (read !== undefined) return { reading: jelk.reading(read), of: read };
+// The answers to a message, in turn.
+function* Answers(jelk, { equation, options, read }) {
+  if (read !== undefined) {
+    yield { reading: jelk.reading(read), of: read };
+    return;
+  }
   // The panel's text goes as blocks of UTF-8 whose buffers move to the
   // page; the module takes the spares it uses out of the array.
-  return moreDigits
-    ? SolveWithMoreDigits(jelk, equation, options)
-    : jelk.solveToBlocks(equation, options, spares);
+  const outcome = jelk.solveToBlocks(equation, options, spares);
+  yield outcome;
+  if (outcome.exactness?.digitsMissing) {
+    yield { moreDigits: jelk.offerMoreDigits(equation, options) };
+  }
 }
 
 onmessage = async (event) => {
-  const { equation, options, spares: given } = event.data;
+  const { spares: given } = event.data;
   if (given) return KeepSpares(given);
   clearTimeout(warming);
   try {
     const jelk = await jelkModule;
-    const answer = Answer(jelk, event.data);
-    postMessage(answer, answer.blocks ? answer.blocks.map((block) => block.buffer) : []);
+    for (const answer of Answers(jelk, event.data)) {
+      postMessage(answer, answer.blocks ? answer.blocks.map((block) => block.buffer) : []);
+    }
     WarmWhenIdle(jelk);
   } catch (error) {
     // A module that trapped is not used again: the page starts a new worker.

@@ -240,7 +240,7 @@ test('the page in Chromium', (t) =>
         // exponent) or null, Jelk's form of a school reading or null
         ['x/4=3', 'x^4 = 3', ['x', '4'], null],
         ['2x+3=11', 'Skolenotasjon: 2x + 3 = 11 → (2·x)+3=11', null, '(2·x)+3=11'],
-        ['x+x=4', 'Jelk kan ikke lese jelket ennå.', null, null],
+        ['x*x=4', 'Jelk kan ikke lese jelket ennå.', null, null],
       ];
       for (const [typed, description, power, jelkForm] of cases) {
         await typeIntoField(typed);
@@ -268,7 +268,7 @@ test('the page in Chromium', (t) =>
       assert.strictEqual(await spoken(), 'Jelk kan ikke lese jelket ennå.');
     });
 
-    await t.test('the box offers Jelk\'s form of a school reading: Enter is OK, "Løs den" solves it', async () => {
+    await t.test('the box offers a school reading: Enter is OK, "Løs den" solves it', async () => {
       const panel = await text('RichEdit1');
       const cli = RunCli('2x+3=11');
       assert.strictEqual(cli.code, 1);
@@ -288,8 +288,24 @@ test('the page in Chromium', (t) =>
       await solveBy(() => page.click('#SolveOffer'));
       assert.strictEqual(await value('Edit1'), '(2·x)+3=11');
       await expectPanelIsCli('(2·x)+3=11');
+      // x collected: the panel shows how in front of the solve, as jelk-cli
+      // does with --school-notation, while the field holds Jelk's form.
+      const collected = RunCli('2x+3=x+5', {}, ['--school-notation']);
+      assert.strictEqual(collected.code, 0, collected.err);
+      await typeIntoField('2x+3=x+5');
+      await solveBy(() => page.keyboard.press('Enter'));
+      assert.strictEqual(await text('MessageBoxOffer'), 'Mente du (2-1)·x=5-3?');
+      await solveBy(() => page.click('#SolveOffer'));
+      assert.strictEqual(await value('Edit1'), '(2-1)·x=5-3');
+      assert.strictEqual((await text('RichEdit1')) + '\n', collected.out);
+      await solveBy(() => page.click('#Button1'));
+      assert.strictEqual((await text('RichEdit1')) + '\n', collected.out);
+      await typeIntoField('(2-1)·x=5-3 ');
+      await solveBy(() => page.keyboard.press('Enter'));
+      await expectPanelIsCli('(2-1)·x=5-3');
+
       // A refusal without a school reading offers nothing.
-      await typeIntoField('x+x=4');
+      await typeIntoField('x*x=4');
       await solveBy(() => page.keyboard.press('Enter'));
       assert.strictEqual(await page.$eval('#SolveOffer', (button) => button.hidden), true);
       assert.strictEqual(await page.$eval('#MessageBoxOffer', (offer) => offer.hidden), true);
@@ -312,21 +328,32 @@ test('the page in Chromium', (t) =>
       }
     };
 
-    await t.test('7·x=100: the status line says digits were not computed; more digits give 14.285', () =>
-      withFreshPage(async ({ fresh, text: textOf, value: valueOf, solveBy: solve, expectPanelIsCli: expectCli }) => {
-        const status = () => fresh.$eval('#StatusLine', (line) => ({
-          shown: !line.hidden,
-          line: line.querySelector('#ExactnessLine').textContent,
-          button: line.querySelector('#MoreDigits').hidden ? null : line.querySelector('#MoreDigits').textContent,
-        }));
+    await t.test('7·x=100: the status line says digits were not computed; more give 14.285', () =>
+      withFreshPage(async (driven) => {
+        const { fresh, text: textOf, value: valueOf, solveBy: solve, expectPanelIsCli: expectCli } =
+          driven;
+        const status = () => fresh.$eval('#StatusLine', (line) => {
+          const button = line.querySelector('#MoreDigits');
+          return {
+            shown: !line.hidden,
+            line: line.querySelector('#ExactnessLine').textContent,
+            button: button.hidden ? null : button.textContent,
+          };
+        });
         const notComputed = 'Utfallet er tilnærmet: bare de 3 første sifrene er regnet ut. ' +
           'Flere sifre: øk «Mengde arter» (og «Mengde tidelinger»).';
         assert.deepStrictEqual(await status(), { shown: false, line: '', button: null });
         await typeIntoField('7·x=100', fresh);
         await solve(() => fresh.keyboard.press('Enter'));
         await expectCli('7·x=100');
-        assert.deepStrictEqual(await status(), { shown: true, line: notComputed, button: 'Regn ut flere sifre' });
-        await fresh.waitForFunction(() => document.getElementById('Announcement').textContent !== '');
+        // The button comes once the worker has found the options it sets.
+        await fresh.waitForFunction(() => !document.getElementById('MoreDigits').disabled);
+        assert.deepStrictEqual(await status(),
+          { shown: true, line: notComputed, button: 'Regn ut flere sifre' });
+        assert.strictEqual(await fresh.$eval('#MoreDigits', (button) => button.title),
+          '«Mengde arter» under «Tilnærming ved deling:» settes til 5.');
+        await fresh.waitForFunction(
+          () => document.getElementById('Announcement').textContent !== '');
         assert.strictEqual(await textOf('Announcement'), `Utfall: x=14.200 ${notComputed}`);
 
         await solve(() => fresh.click('#MoreDigits'));
@@ -334,8 +361,10 @@ test('the page in Chromium', (t) =>
         assert.match(await textOf('RichEdit1'), /\nx=14\.285$/);
         assert.strictEqual(await valueOf('Edit20'), '5');
         assert.strictEqual(await fresh.$eval('#OptionsArea', (area) => area.hidden), false);
-        assert.deepStrictEqual(await status(), { shown: true, line: 'Utfallet er tilnærmet.', button: null });
-        assert.strictEqual(await fresh.evaluate(() => location.hash), '#7%C2%B7x=100&place-count=5');
+        assert.deepStrictEqual(await status(),
+          { shown: true, line: 'Utfallet er tilnærmet.', button: null });
+        assert.strictEqual(await fresh.evaluate(() => location.hash),
+          '#7%C2%B7x=100&place-count=5');
 
         // An exact result: no status line.
         await typeIntoField('x+3=5', fresh);
@@ -344,14 +373,16 @@ test('the page in Chromium', (t) =>
       }));
 
     await t.test('12·x=1: the box offers the options that solve it, which give 0.083', () =>
-      withFreshPage(async ({ fresh, text: textOf, value: valueOf, solveBy: solve, expectPanelIsCli: expectCli }) => {
+      withFreshPage(async (driven) => {
+        const { fresh, text: textOf, value: valueOf, solveBy: solve, expectPanelIsCli: expectCli } =
+          driven;
         const cli = RunCli('12·x=1');
         assert.strictEqual(cli.code, 2);
         await typeIntoField('12·x=1', fresh);
         await solve(() => fresh.keyboard.press('Enter'));
         assert.ok(await fresh.$eval('#MessageBox', (box) => box.open));
         assert.strictEqual((await textOf('MessageBoxText')) + '\n', cli.err);
-        assert.strictEqual(await textOf('MessageBoxOffer'),
+        assert.strictEqual(await textOf('MessageBoxOffer'), 'Jelket kan løses hvis ' +
           '«Mengde tidelinger» under «Utfallsart ved mellomregning:» settes til 4.');
         assert.strictEqual(await textOf('SolveOffer'), 'Løs med disse valgene');
         assert.strictEqual(await fresh.evaluate(() => document.activeElement.id), 'MessageBoxOk');
@@ -360,7 +391,8 @@ test('the page in Chromium', (t) =>
         assert.match(await textOf('RichEdit1'), /\nx=0\.083$/);
         assert.strictEqual(await valueOf('Edit6'), '4');
         assert.strictEqual(await fresh.$eval('#OptionsArea', (area) => area.hidden), false);
-        assert.strictEqual(await fresh.evaluate(() => location.hash), '#12%C2%B7x=1&intermediate-places=4');
+        assert.strictEqual(await fresh.evaluate(() => location.hash),
+          '#12%C2%B7x=1&intermediate-places=4');
         assert.strictEqual(await textOf('ExactnessLine'), 'Utfallet er tilnærmet.');
       }));
 
@@ -396,7 +428,8 @@ test('the page in Chromium', (t) =>
         await expectCli('x=22:7', options);
         // The line under the field reads the link's equation too.
         await opened.waitForFunction(() => document.querySelector('#reading math') !== null);
-        assert.strictEqual(await opened.$eval('#ReadingSpoken', (line) => line.textContent), 'x = 22 : 7');
+        assert.strictEqual(
+          await opened.$eval('#ReadingSpoken', (line) => line.textContent), 'x = 22 : 7');
         assert.strictEqual(await opened.$eval('#CheckBox10', (box) => box.checked), true);
         assert.strictEqual(await valueOf('Edit20'), '5');
         assert.strictEqual(await valueOf('Edit2'), '3');

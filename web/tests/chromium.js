@@ -21,11 +21,11 @@ const env = (name) => {
 };
 
 // What jelk-cli prints for an equation: its exit code, standard output and
-// standard error.
-function RunCli(equation, options = {}) {
+// standard error. switches are those without a value, as "--school-notation".
+function RunCli(equation, options = {}, switches = []) {
   const args = Object.entries(options).map(([name, value]) => `--${name}=${value}`);
   try {
-    const out = execFileSync(env('JELK_CLI'), [...args, '--', equation], {
+    const out = execFileSync(env('JELK_CLI'), [...switches, ...args, '--', equation], {
       encoding: 'utf8',
       stdio: ['ignore', 'pipe', 'pipe'],
       maxBuffer: 1 << 30,

@@ -193,7 +193,9 @@ test('the page on phones, tablets and desktops', (t) =>
         // line, and the page scrolls to the guide's link.
         const expectFitAndNoViolations = async (state, shot) => {
           await ExpectTargetsFit(page, device, { wholeHeight: device.height > 600 });
-          if (device.touch) assert.deepStrictEqual(await SmallTexts(page), [], `${device.name}, ${state}`);
+          if (device.touch) {
+            assert.deepStrictEqual(await SmallTexts(page), [], `${device.name}, ${state}`);
+          }
           await expectNoViolations(state);
           if (shot) await page.screenshot({ path: screenshot.replace(/\.png$/, `-${shot}.png`) });
         };
@@ -218,7 +220,7 @@ test('the page on phones, tablets and desktops', (t) =>
         await typeIntoField('7·x=100');
         await solveBy(() => press('#Button1'));
         await expectPanelIsCli('7·x=100');
-        assert.strictEqual(await page.$eval('#MoreDigits', (button) => button.hidden), false);
+        await page.waitForFunction(() => !document.getElementById('MoreDigits').disabled);
         await expectFitAndNoViolations('approximate', 'exactness');
         await solveBy(() => press('#MoreDigits'));
         await expectPanelIsCli('7·x=100', { 'place-count': '5' });
@@ -277,6 +279,7 @@ test('the page on phones, tablets and desktops', (t) =>
       await page.goto(`${address}#x=22:7&show-approximation=1`, { waitUntil: 'load' });
       await firstSolve();
       await page.waitForFunction(() => document.querySelector('#reading math') !== null);
+      await page.waitForFunction(() => !document.getElementById('MoreDigits').disabled);
       assert.strictEqual(await page.$eval('#StatusLine', (line) => line.hidden), false);
       assert.deepStrictEqual(await page.evaluate(() => window.shifts), []);
       assert.deepStrictEqual(errors, []);

@@ -28,7 +28,7 @@ test('lines: the panel text of the window, lines joined by line breaks', async (
       'Jelk:', 'x+3=5', 'Utfall:', 'x=2.000', '', 'Skaping:', 'x+3=5', 'x=5-3', '',
       'Regning:', 'x=', '5-3=', '2.000', '', 'Utfall:', 'x=2.000',
     ].join('\n'),
-    exactness: { line: '', moreDigits: false },
+    exactness: { line: '', digitsMissing: false },
   });
 });
 
@@ -55,17 +55,22 @@ test('a message or a stop gives the text for the box and no lines', async () => 
   }
 });
 
-test('the box offers Jelk\'s form of a school reading, or the options that mend the approximation', async () => {
+test('the box offers the form of a school reading, or the options that solve a stop', async () => {
   const { solve } = await jelk;
   const offers = (equation) => {
     const { kind, message, ...offered } = solve(equation, {});
     return offered;
   };
   const cases = [
-    ['2x+3=11', { rewrite: '(2·x)+3=11', question: 'Mente du (2·x)+3=11?' }],
-    ['3(x-1)=12', { rewrite: '3·(x-1)=12', question: 'Mente du 3·(x-1)=12?' }],
+    ['2x+3=11', { rewrite: '(2·x)+3=11', question: 'Mente du (2·x)+3=11?', head: '' }],
+    ['3(x-1)=12', { rewrite: '3·(x-1)=12', question: 'Mente du 3·(x-1)=12?', head: '' }],
+    // x collected: the panel shows how in front of the solve.
+    ['2x+3=x+5', { rewrite: '(2-1)·x=5-3', question: 'Mente du (2-1)·x=5-3?', head: [
+      'Samling:', '2x + 3 = x + 5', '2x − x = 5 − 3', '(2 − 1)x = 5 − 3', '(2-1)·x=5-3',
+      '', '',
+    ].join('\n') }],
     ['x=y', {}],
-    ['x+x=4', {}],
+    ['x·x=4', {}],
     ['12·x=1', { fix: {
       changes: [{ flag: 'intermediate-places', text: '4' }],
       sentence: '«Mengde tidelinger» under «Utfallsart ved mellomregning:» settes til 4.',
@@ -88,10 +93,14 @@ test('how exact a result is, and the options that compute more of its digits', a
   const notComputed =
     'Utfallet er tilnærmet: bare de 3 første sifrene er regnet ut. ' +
     'Flere sifre: øk «Mengde arter» (og «Mengde tidelinger»).';
+  const powers =
+    'Utfallet er tilnærmet: bare de 14 første sifrene er regnet ut. ' +
+    'Opphøying og nedhøying regnes ut med 15 sifre.';
   const cases = [
-    ['x+3=5', {}, { line: '', moreDigits: false }],
-    ['7·x=100', {}, { line: notComputed, moreDigits: true }],
-    ['7·x=100', { 'place-count': '5' }, { line: 'Utfallet er tilnærmet.', moreDigits: false }],
+    ['x+3=5', {}, { line: '', digitsMissing: false }],
+    ['7·x=100', {}, { line: notComputed, digitsMissing: true }],
+    ['7·x=100', { 'place-count': '5' }, { line: 'Utfallet er tilnærmet.', digitsMissing: false }],
+    ['x/2=2', { 'final-places': '20' }, { line: powers, digitsMissing: false }],
   ];
   for (const [equation, options, exactness] of cases) {
     assert.deepStrictEqual(solve(equation, options).exactness, exactness, equation);
@@ -101,19 +110,25 @@ test('how exact a result is, and the options that compute more of its digits', a
     sentence: '«Mengde arter» under «Tilnærming ved deling:» settes til 5.',
   });
   assert.match(solve('7·x=100', { 'place-count': '5' }).text, /\nx=14\.285$/);
-  assert.ok(offerMoreDigits('x+3=5', {}).refusal.length > 0);
+  // Nothing to say where every digit is computed; why not, where only
+  // powers limit them.
+  assert.deepStrictEqual(offerMoreDigits('x+3=5', {}), {});
+  assert.deepStrictEqual(offerMoreDigits('x/2=2', { 'final-places': '20' }), {
+    why: 'Opphøying og nedhøying regnes ut med 15 sifre, så flere sifre kan ikke regnes ut.',
+  });
 });
 
 test('reading: the line under the field as MathML and as one plain line', async () => {
   const { reading } = await jelk;
-  const math = (row) => `<math xmlns="http://www.w3.org/1998/Math/MathML"><mrow>${row}</mrow></math>`;
+  const math = (row) =>
+    `<math xmlns="http://www.w3.org/1998/Math/MathML"><mrow>${row}</mrow></math>`;
   const cases = [
     ['x/4=3', math('<msup><mi>x</mi><mn>4</mn></msup><mo>=</mo><mn>3</mn>'), 'x^4 = 3'],
     ['2x+3=11',
       `Skolenotasjon: ${math('<mrow><mrow><mn>2</mn><mo>\u2062</mo><mi>x</mi></mrow><mo>+</mo>' +
         '<mn>3</mn></mrow><mo>=</mo><mn>11</mn>')} → <code>(2·x)+3=11</code>`,
       'Skolenotasjon: 2x + 3 = 11 → (2·x)+3=11'],
-    ['x+x=4', '', ''],
+    ['x·x=4', '', ''],
     ['', '', ''],
     ['x=1<2', '', ''],
   ];
