@@ -183,7 +183,11 @@ PanelOutcome SolveForPanel(const Text& equation, const SolveOptions& options,
   }
   shown.panelText.chop(1);
   shown.exactness = outcome.exactness;
-  if (outcome.exactness.kind == Exactness::Kind::kDigitsNotComputed)
+  // Where powers limit the digits, the exactness line says so, and no
+  // options could compute more: the search would be one solve more for
+  // nothing.
+  if (outcome.exactness.kind == Exactness::Kind::kDigitsNotComputed &&
+      !outcome.exactness.limitedByPowers)
     shown.optionOffer = OfferMoreDigits(equation, options);
   return shown;
 }

@@ -33,9 +33,10 @@ struct PanelOutcome {
   std::string offerHead;
   QString panelText;  // the shown lines joined by line breaks
   Exactness exactness;
-  // After lines whose result shows digits that were not computed, the
-  // options that compute them; after a stop of the approximation, the
-  // options that solve the equation. Neither: no changes and kNone.
+  // After lines whose result shows digits that were not computed where
+  // powers do not limit them, the options that compute them; after a stop of
+  // the approximation, the options that solve the equation. Neither: no
+  // changes and kNone.
   OptionOffer optionOffer;
 };
 
