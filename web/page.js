@@ -18,21 +18,20 @@ const control = (name) => document.getElementById(name);
 // painted (or by a solve asked for before that). A worker whose module failed
 // is replaced.
 let solver = null;
-// The equation and options of the solve under way, and of the panel's lines.
+// The equation and options of the solve under way (with the head that the
+// panel shows in front of its lines), and of the panel's lines.
 let request = null;
 let shown = null;
 // Jelk's form of a school reading that the box offered carries the block of
 // how x was collected ({jelkForm, head}), which the panel shows in front of
-// the solve, for as long as the field holds that form; requestHead is that
-// of the solve under way.
+// the solve, for as long as the field holds that form.
 let carried = null;
-let requestHead = '';
 
 // The options table's rows that jelk-cli names.
 let optionRows = null;
 
 function Solver() {
-  if (!solver) StartSolver(globalThis.startedSolver ?? new Worker('solve_worker.js'));
+  if (!solver) StartSolver(globalThis.startedSolver);
   return solver;
 }
 
@@ -167,10 +166,10 @@ function InsertCharacter(character) {
 function Solve() {
   if (request) return;
   const equation = control('Edit1').value;
-  request = { equation, options: ReadOptions() };
-  requestHead = carried?.jelkForm === equation ? carried.head : '';
+  const options = ReadOptions();
+  request = { equation, options, head: carried?.jelkForm === equation ? carried.head : '' };
   control('TForm1').classList.add('busy');
-  Solver().postMessage(request);
+  Solver().postMessage({ equation, options });
 }
 
 // The options that compute the digits of the panel's result that were not
@@ -180,9 +179,7 @@ let moreDigits = null;
 
 function SolveWithMoreDigits() {
   if (!shown || !moreDigits || request) return;
-  SetField(shown.equation);
-  SetOfferedOptions(shown.options, moreDigits);
-  Solve();
+  SolveWithChanges(shown, moreDigits);
 }
 
 function TakeAnswer(answer) {
@@ -206,7 +203,7 @@ function ShowOutcome(outcome) {
   const form = control('TForm1');
   form.classList.remove('busy');
   if (outcome.kind === 'lines') {
-    const text = requestHead + PanelText(outcome.blocks);
+    const text = request.head + PanelText(outcome.blocks);
     // Read, the blocks' buffers go back to the worker for the next text.
     const buffers = outcome.blocks.map((block) => block.buffer);
     solver.postMessage({ spares: buffers }, buffers);
@@ -271,24 +268,23 @@ function OfferOf(outcome, refused) {
     return {
       text: `Jelket kan løses hvis ${fix.sentence}`,
       button: 'Løs med disse valgene',
-      take: () => {
-        SetField(refused.equation);
-        SetOfferedOptions(refused.options, fix.changes);
-        Solve();
-      },
+      take: () => SolveWithChanges(refused, fix.changes),
     };
   }
   return fix?.why ? { text: fix.why } : null;
 }
 
-// Sets the options that an offer changes over the given ones, and opens the
-// options area, so that the user sees what the next solve uses.
-function SetOfferedOptions(options, changes) {
+// Solves an equation again with the options that an offer changes over
+// those it was solved with, set in the options area, which opens, so that the
+// user sees what the solve uses.
+function SolveWithChanges({ equation, options }, changes) {
+  SetField(equation);
   const changed = { ...options };
   for (const { flag, text } of changes) changed[flag] = text;
   SetOptions(changed);
   control('CheckBox13').checked = true;
   ShowOrHideOptions();
+  Solve();
 }
 
 // The panel's text in runs of lines, each a block that the browser lays out
