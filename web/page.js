@@ -263,7 +263,7 @@ function OfferOf(outcome, refused) {
       },
     };
   }
-  const fix = refused && outcome.fix;
+  const { fix } = outcome;
   if (fix?.changes) {
     return {
       text: `Jelket kan løses hvis ${fix.sentence}`,
