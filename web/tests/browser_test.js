@@ -198,18 +198,27 @@ test('the page in Chromium', (t) =>
       assert.strictEqual(await page.$eval('#Edit1', (field) => field.selectionStart), 4);
     });
 
-    await t.test('a solve is announced; the panel is a labelled region', async () => {
-      await setEquation('x+3=5');
-      await solveBy(() => page.click('#Button1'));
-      await page.waitForFunction(
-        () => document.getElementById('Announcement').textContent === 'Utfall: x=2.000');
-      const role = async (id) => {
-        const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
-        return [node.role, node.name];
-      };
-      assert.deepStrictEqual(await role('RichEdit1'), ['region', 'Utregning']);
-      assert.strictEqual((await role('Announcement'))[0], 'status');
-    });
+    await t.test('a solve is announced with its whole set; the panel is a labelled region',
+      async () => {
+        const cases = [
+          ['x+3=5', 'Utfall: x=2.000'],
+          ['x/2=9', 'Utfall: x=-3.000 eller x=3.000'],
+          ['0:((x/2)-4)=0', 'Utfall: x=Alle tall utenom -2.000 og 2.000.'],
+        ];
+        for (const [equation, announced] of cases) {
+          await setEquation(equation);
+          await solveBy(() => page.click('#Button1'));
+          await expectPanelIsCli(equation);
+          await page.waitForFunction(
+            (said) => document.getElementById('Announcement').textContent === said, {}, announced);
+        }
+        const role = async (id) => {
+          const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+          return [node.role, node.name];
+        };
+        assert.deepStrictEqual(await role('RichEdit1'), ['region', 'Utregning']);
+        assert.strictEqual((await role('Announcement'))[0], 'status');
+      });
 
     await t.test('the message box takes the focus and gives it back', async () => {
       await setEquation('x=y');
